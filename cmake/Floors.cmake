@@ -1,0 +1,22 @@
+# Makes the library `target` from every source below `folder`, linked to the remaining arguments.
+function(velmora_library target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# Makes one library per folder of src/, each standing on the one before.
+function(velmora_floors)
+    set(below "")
+    foreach(floor IN LISTS ARGN)
+        velmora_library(velmora_${floor} ${PROJECT_SOURCE_DIR}/src/${floor} ${below})
+        set(below velmora_${floor})
+    endforeach()
+endfunction()
