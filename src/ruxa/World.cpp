@@ -1,0 +1,52 @@
+#include "ruxa/World.h"
+
+namespace ruxa {
+
+namespace {
+
+/// Settles the requests that are waiting now, and leaves those made meanwhile in the queue.
+template <typename Settle>
+void settleWaiting(std::deque<EntityHandle>& queue, Settle settle) {
+    for (std::size_t waiting = queue.size(); waiting > 0; --waiting) {
+        Entity* entity = queue.front().get();
+        queue.pop_front();
+        if (entity) settle(*entity);
+    }
+}
+
+}  // namespace
+
+void World::deleteEntity(Entity& entity) {
+    if (!entity.isActive() || entity.deletionPending_) return;
+    entity.deletionPending_ = true;
+    deletions_.push_back(entity.handle());
+}
+
+void World::deleteEntities(std::int32_t mask) {
+    for (int id = 0; id < entities_.nextAvailableId(); ++id) {
+        Entity* entity = getEntity(id);
+        if (entity && (entity->flags() & mask) == mask) deleteEntity(*entity);
+    }
+}
+
+void World::loopStart() {
+    settleWaiting(refreshes_, [this](Entity& entity) { reviewMemberships(entity); });
+    settleWaiting(deletions_, [this](Entity& entity) { remove(entity); });
+}
+
+void World::reviewMemberships(Entity& entity) {
+    entity.dirty_ = false;
+    for (const auto& system : systems_.getSystems()) {
+        const EntityValidationResult result = system->check(entity);
+        if (result.contains && !result.interest) system->deactivate(entity);
+        if (result.interest && !result.contains) system->activate(entity);
+    }
+}
+
+void World::remove(Entity& entity) {
+    groups_.remove(entity);
+    entities_.remove(entity);
+    names_.remove(entity);
+}
+
+}  // namespace ruxa
