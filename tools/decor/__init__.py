@@ -1,0 +1,1 @@
+"""Composes the decors and the portraits from the drawings in content/decor/."""

@@ -1,0 +1,92 @@
+"""The jointed figure. A pose only places elbows, hands, knees and ankles: limbs start on the trunk and stay whole."""
+
+from xml.etree.ElementTree import Element
+
+from .svg import Point, make, placement, points, spell
+
+_SIDES = {"left": -1, "right": 1}  # as the player sees them
+_SHOULDER = (18, -54)
+_HIP = (10, 2)
+_CHIN = -66
+_HEAD_SCALE = 0.88
+_STANDING = {"left-arm": "-27 -26 -27 0", "right-arm": "27 -26 27 0",
+             "left-leg": "-11 40 -12 76", "right-leg": "11 40 12 76", "feet": "out"}
+
+
+def _put(part: str, **attributes: object) -> Element:
+    return make("put", part=part, **attributes)
+
+
+def _stroke(joints: list[Point], colour: str, width: float) -> Element:
+    return make("path", d="M" + "L".join(spell(*joint) for joint in joints), stroke=f"var(--{colour})",
+                stroke_width=width)
+
+
+def _swinging(shapes: list[Element], joint: Point, swing: str | None) -> list[Element]:
+    """The shapes, rocking about a joint if `swing` gives "degrees frames"."""
+    if not swing:
+        return shapes
+    degrees, frames = map(int, swing.split())
+    return [make("g", shapes, data_loop=f"1: rotate=0; {frames // 2}: rotate={degrees}; {frames}: rotate=0",
+                 data_pivot=spell(*joint), data_ease="smooth")]
+
+
+def _worn(figure: Element, slot: str) -> list[Element]:
+    return [shape for holder in figure.findall(slot) for shape in holder]
+
+
+def _joints(figure: Element, limb: str) -> list[Point]:
+    return points(figure.get(limb, _STANDING[limb]))
+
+
+def _upper_arm(figure: Element, side: str) -> Element:
+    shoulder = (_SIDES[side] * _SHOULDER[0], _SHOULDER[1])
+    return _stroke([shoulder, _joints(figure, f"{side}-arm")[0]], "sleeve", 13)
+
+
+def _forearm(figure: Element, side: str) -> list[Element]:
+    elbow, hand = _joints(figure, f"{side}-arm")
+    forearm_length = abs(complex(*hand) - complex(*elbow))
+    cuff = tuple(h + (e - h) * 7 / forearm_length for h, e in zip(hand, elbow))
+    held = _worn(figure, f"{side}-hand")
+    forearm = [_stroke([elbow, cuff], "sleeve", 12),
+               *([make("g", held, transform=f"translate({spell(*hand)})")] if held else []),
+               make("circle", cx=spell(hand[0]), cy=spell(hand[1]), r=6.2, fill="var(--skin)")]
+    return _swinging(forearm, elbow, figure.get(f"{side}-swing"))
+
+
+def _leg(figure: Element, side: str) -> list[Element]:
+    knee, ankle = _joints(figure, f"{side}-leg")
+    hip = (_SIDES[side] * _HIP[0], _HIP[1])
+    shoe = _put("shoe", at=spell(*ankle), rotate=figure.get(f"{side}-foot", ""))
+    if side == "left" and figure.get("feet", _STANDING["feet"]) == "out":
+        shoe.set("flip", "")
+    shin = [_stroke([knee, (ankle[0], ankle[1] - 4)], "legs", 15.5), shoe]
+    return [_stroke([hip, knee], "legs", 18.5), *_swinging(shin, knee, figure.get(f"{side}-kick"))]
+
+
+def _on_neck(figure: Element, shapes: list[Element]) -> Element:
+    tilt = f" rotate({figure.get('tilt')})" if "tilt" in figure.attrib else ""
+    return make("g", shapes, transform=f"translate(0 {_CHIN}){tilt} scale({_HEAD_SCALE}) translate(0 -30)")
+
+
+def _head(figure: Element) -> Element:
+    eyes, mouth = figure.get("face", "open smile").split()
+    turn = float(figure.get("turn", 0))
+    face = [_put("features"), _put(f"eyes_{eyes}"), _put(f"mouth_{mouth}")]
+    shapes = [_put("skull"), make("g", face, transform=f"translate({spell(turn)})" if turn else ""),
+              _put("hair_front", at=spell(turn / 2, 0) if turn else ""), *_worn(figure, "head")]
+    if "blink" in figure.attrib:
+        shapes.append(_put("blink", at=spell(turn, 0)))
+    return _on_neck(figure, shapes)
+
+
+def build(figure: Element) -> Element:
+    """The drawing of a `<figure>`, whose origin is at the hips. content/decor/README.md lists its attributes."""
+    lean = f"rotate({figure.get('lean')})" if "lean" in figure.attrib else ""
+    behind = [*_worn(figure, "back"), _on_neck(figure, [_put("hair_back")])]
+    legs = [] if figure.get("legs") == "none" else [*_leg(figure, "left"), *_leg(figure, "right")]
+    front = [_upper_arm(figure, "left"), _upper_arm(figure, "right"), _put("trunk"), *_worn(figure, "chest"),
+             _head(figure), *_worn(figure, "lap"), *_forearm(figure, "left"), *_forearm(figure, "right")]
+    return make("g", [make("g", behind, transform=lean), *legs, make("g", front, transform=lean)],
+                transform=placement(figure))
