@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform {
+
+class AudioPort;
+class FilePort;
+class ImagePort;
+class PagePort;
+class TextPort;
+class WindowPort;
+class XmlPort;
+
+/// All that a back end supplies. It outlives the Runtime that it is given to.
+struct Ports {
+    WindowPort& window;
+    ImagePort& images;
+    TextPort& text;
+    XmlPort& xml;
+    FilePort& files;
+    AudioPort& audio;
+    PagePort& page;
+};
+
+}  // namespace platform
