@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "views/viewComponents/ViewComponentBase.h"
+
+namespace velmora {
+
+/// The root screen clip: one labelled frame per game state. Its children come and go with the frames, so reach them
+/// with `find` and windows with `getViewComponent`, anew on every frame.
+class Gui final : public ViewComponentBase {
+public:
+    bool shows(std::string_view state) const { return currentLabel() == state; }
+
+private:
+    void onCreated() override;
+};
+
+}  // namespace velmora
