@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+/// The comparisons of the deadline tests. What is measured stands on the left.
+struct Operators {
+    static constexpr std::string_view INEQUALS = "INEQUALS";
+    static constexpr std::string_view EQUALS = "EQUALS";
+    static constexpr std::string_view BIGGERTHAN = "BIGGERTHAN";
+    static constexpr std::string_view LESSTHAN = "LESSTHAN";
+    static constexpr std::string_view BIGGEREQUALSTHAN = "BIGGEREQUALSTHAN";
+    static constexpr std::string_view LESSEQUALSTHAN = "LESSEQUALSTHAN";
+};
+
+}  // namespace velmora
