@@ -5,8 +5,10 @@ namespace platform {
 class AudioPort;
 class FilePort;
 class ImagePort;
+class MobileSocialPort;
 class PagePort;
 class TextPort;
+class WebSocialPort;
 class WindowPort;
 class XmlPort;
 
@@ -19,6 +21,8 @@ struct Ports {
     FilePort& files;
     AudioPort& audio;
     PagePort& page;
+    WebSocialPort& webSocial;
+    MobileSocialPort& mobileSocial;
 };
 
 }  // namespace platform
