@@ -1,0 +1,75 @@
+"""The level scripts are up to date, and their sources keep the promises that playing them cannot show."""
+
+import itertools
+import sys
+import unittest
+from collections import Counter
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+import compose_years  # noqa: E402
+from years import cues, endings, sources  # noqa: E402
+from years.days import Span, without  # noqa: E402
+from years.script import Condition  # noqa: E402
+from years.wording import Wording  # noqa: E402
+from years.year import Year  # noqa: E402
+
+PLAN = sources.read_plan(compose_years.SOURCES)
+PERSONAS = sources.read_personas(compose_years.SOURCES / "personas", compose_years.TABLES)
+YEARS = [Year(PLAN, persona, difficulty) for persona in PERSONAS for difficulty in PLAN.difficulties]
+
+
+def holds(condition: Condition, measures: dict[str, float]) -> bool:
+    measure = measures[condition.subject]
+    sign = "<" if measure < condition.value else ">" if measure > condition.value else "="
+    return sign != "=" if condition.operator == "!=" else sign in condition.operator
+
+
+class ComposeYears(unittest.TestCase):
+    def test_scripts_are_up_to_date(self) -> None:
+        self.assertEqual(compose_years.stale(compose_years.compose()), [], "run tools/compose_years.py")
+
+    def test_exactly_one_ending_fires_on_the_last_day_whatever_happened(self) -> None:
+        values = {
+            **{f"wishes {status}": (0, 1, 2) for status in ("PANIC", "CONFIRMED", "ACCEPTED_BUT", "REFUSED")},
+            **{"bac": (9.99, 10, 15), "Dossier": (0, 0.2, 1), "domain stars": (1, 2, 3), "type stars": (1, 2, 3)},
+        }
+        for year in YEARS[: len(PLAN.difficulties)]:
+            last_day = [event for event in endings.ending_events(year) if event.span.first == PLAN.endings.last_day]
+            for combination in itertools.product(*values.values()):
+                measures = dict(zip(values, combination))
+                fired = [event for event in last_day if all(holds(test, measures) for test in event.conditions)]
+                self.assertEqual(len(fired), 1, measures)
+
+    def test_there_is_something_to_read_at_least_every_eight_days(self) -> None:
+        for year in YEARS:
+            shared = [cue for chapter in PLAN.chapters.values() for cue in chapter if year.includes(cue.up_to)]
+            days = {PLAN.endings.last_day}
+            for cue in shared + cues.persona_cues(year):
+                if not cue.when and (cue.say or cue.note or cue.message or cue.do in (["NOTES"], ["RESULTS"])):
+                    days.add(cue.day)
+            gaps = [pair for pair in itertools.pairwise(sorted(days)) if pair[1] - pair[0] > 8]
+            self.assertEqual(gaps, [], year.persona.name)
+
+    def test_no_line_is_shared_between_personas(self) -> None:
+        lines: Counter[str] = Counter()
+        for persona in PERSONAS:
+            self.assertGreaterEqual(len(persona.diary), 20, persona.name)
+            for entry in [*persona.lines.values(), *persona.diary.values()]:
+                lines.update(line.replace(persona.name, "") for line in ([entry] if isinstance(entry, str) else entry))
+        self.assertEqual([line for line, count in lines.items() if count > 1], [])
+
+    def test_wording_agrees_in_gender_and_sets_french_typography(self) -> None:
+        template = "{name} s'est inscrit[|e] : « [il|elle] y va ! »"
+        said = [Wording(persona, PLAN.difficulties[0]).sentence(template) for persona in PERSONAS[:2]]
+        expected = ["Telisse s’est inscrite~: «~elle y va~!~»", "Torvin s’est inscrit~: «~il y va~!~»"]
+        self.assertEqual([sentence.replace("\N{NO-BREAK SPACE}", "~") for sentence in said], expected)
+
+    def test_holes_split_and_trim_spans(self) -> None:
+        holes = [Span(0, 2), Span(5, 5), Span(9, 21)]
+        self.assertEqual(without([Span(1, 10), Span(20, 22)], holes), [Span(3, 4), Span(6, 8), Span(22, 22)])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,1 @@
+"""Turns the sources of content/year into level scripts."""

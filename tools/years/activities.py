@@ -1,0 +1,101 @@
+"""The activities of a script, and the events that launch, open, close and alter them."""
+
+from collections.abc import Iterator
+
+from .days import Span, without
+from .script import EVERY_DAY, Condition, Event, boolean, element, number, on, start_tag
+from .sources import YEAR_DAYS, Activity
+from .year import Year
+
+COMPONENTS = "components.domain."
+FORM_ENGINE_DAYS = 0.1
+
+
+def category_lines(year: Year) -> Iterator[str]:
+    for category in year.plan.categories:
+        color = f"0x{category.color:06X}"
+        yield start_tag("category", {"id": category.id, "name": category.name, "color": color, "type": category.type})
+        for activity in category.activities:
+            yield from (f"  {line}" for line in activity_lines(year, activity))
+        yield "</category>"
+
+
+def activity_lines(year: Year, activity: Activity) -> Iterator[str]:
+    yield start_tag(
+        "activity",
+        {
+            "name": year.wording.name(activity.name),
+            "type": activity.type,
+            "available": boolean(not is_chosen(activity)),
+            "blocking": boolean(activity.type == "OBLIGATION"),
+        },
+    )
+    completion = {
+        "requiredNbDays": year.required_days(activity),
+        "autoReset": boolean(activity.type not in ("NORMAL", "OBLIGATION")),
+        "average": boolean(activity.type == "NORMAL"),
+    }
+    yield "  " + element("Completion", completion)
+    if activity.energy:
+        yield "  " + element("EnergyModifier", {"energyPerDay": number(year.rate(activity.energy))})
+    if activity.mood:
+        yield "  " + element("MoodModifier", {"moodPerDay": number(year.rate(activity.mood))})
+    yield "  " + element("sceneLabel", {}, activity.scene)
+    yield "</activity>"
+
+
+def is_chosen(activity: Activity) -> bool:
+    """Whether it is the player who launches the activity."""
+    return activity.type not in ("OBLIGATION", "INACTIVITY")
+
+
+def obligation_events(year: Year) -> Iterator[Event]:
+    """Launches each obligation. In a category that is full already, it takes the place of the other boxes."""
+    for category in year.plan.categories:
+        others = [year.wording.name(activity.name) for activity in category.activities if is_chosen(activity)]
+        for obligation in (activity for activity in category.activities if activity.type == "OBLIGATION"):
+            span = year.span_of(obligation)
+            yield on(span.first, "LAUNCH_ACTIVITY", obligation.name)
+            for name in others if len(others) >= 4 else []:
+                yield on(span.first, "CHANGE_ACTIVITY_VISIBILITY", name, boolean(False))
+                yield on(span.last + 1, "CHANGE_ACTIVITY_VISIBILITY", name, boolean(True))
+
+
+def opening_events(year: Year) -> Iterator[Event]:
+    """Keeps a box grey whenever pressing it would do nothing: out of season, during an obligation, once complete."""
+    for activity in filter(is_chosen, year.activities):
+        name = year.wording.name(activity.name)
+        needs = year.conditions(activity.needs)
+        if activity.type == "NORMAL":
+            needs.append(Condition(name, "<", 1))
+        if activity.type == "VOEUX":
+            # The form cannot be opened again while its activity runs, so that lasts less than an attribute can say.
+            yield change(0, name, "Completion", "requiredNbDays", FORM_ENGINE_DAYS)
+        surprises = [surprise for surprise in year.persona.surprises if surprise.activity == activity.name]
+        closed = year.obligations + [Span(*surprise.days) for surprise in surprises if surprise.closes]
+        for span in without((Span(*season) for season in activity.seasons), closed):
+            if needs:
+                yield Event(span, ("ENABLE_ACTIVITY", name), needs, EVERY_DAY)
+                yield from (Event(span, ("UNABLE_ACTIVITY", name), [need.opposite()], EVERY_DAY) for need in needs)
+            else:
+                yield on(span.first, "ENABLE_ACTIVITY", name)
+            if span.last + 1 < YEAR_DAYS:
+                yield on(span.last + 1, "UNABLE_ACTIVITY", name)
+
+
+def surprise_rate_events(year: Year) -> Iterator[Event]:
+    for surprise in year.persona.surprises:
+        _, activity = year.find(surprise.activity)
+        name = year.wording.name(activity.name)
+        first, last = surprise.days
+        for component, rate, usual, unusual in (
+            ("EnergyModifier", "energyPerDay", activity.energy, surprise.energy),
+            ("MoodModifier", "moodPerDay", activity.mood, surprise.mood),
+        ):
+            if unusual is not None:
+                yield change(first, name, component, rate, year.rate(unusual))
+                yield change(last + 1, name, component, rate, year.rate(usual))
+
+
+def change(day: int, activity: str, component: str, field: str, value: float) -> Event:
+    return on(day, "CHANGE_ACTIVITY_VALUE", activity, COMPONENTS + component, field, "ASSIGN", number(value))

@@ -1,0 +1,161 @@
+"""The records of content/year, whose README describes the keys. A key that no record has is an error."""
+
+import tomllib
+import xml.etree.ElementTree as ET
+from collections.abc import Sequence
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Any
+
+YEAR_DAYS = 317
+
+
+@dataclass(frozen=True)
+class Difficulty:
+    name: str
+    day_ms: int
+    drain: float
+    workload: float
+    hint_spacing: float
+    domain_stars: int
+    type_stars: int
+    goal: str
+
+
+@dataclass(frozen=True)
+class Activity:
+    name: str
+    scene: str
+    length: int
+    type: str = "NORMAL"
+    energy: float = 0
+    mood: float = 0
+    graded: bool = False
+    day: int = 0
+    seasons: Sequence[Sequence[int]] = ((0, YEAR_DAYS - 1),)
+    needs: Sequence[str] = ()
+
+
+@dataclass(frozen=True)
+class Category:
+    id: int
+    name: str
+    color: int
+    activities: Sequence[Activity]
+    type: str = "NORMAL"
+
+
+@dataclass(frozen=True)
+class Task:
+    id: str
+    title: str
+    days: Sequence[int]
+    done: str
+    until: int = 0
+    up_to: str = ""
+
+
+@dataclass(frozen=True)
+class Cue:
+    day: int = 0
+    days: Sequence[int] = ()
+    every: int = 0
+    daily: bool = False
+    when: Sequence[str] = ()
+    up_to: str = ""
+    say: str = ""
+    note: str = ""
+    message: str = ""
+    category: str = ""
+    semester: str = ""
+    tutorial: str = ""
+    text: str = ""
+    highlight: str = ""
+    do: Sequence[str] = ()
+
+
+@dataclass(frozen=True)
+class Endings:
+    no_wish_day: int
+    last_day: int
+    texts: dict[str, str]
+    stars: dict[str, Any]
+
+
+@dataclass(frozen=True)
+class Plan:
+    """What all 24 years share."""
+
+    difficulties: Sequence[Difficulty]
+    categories: Sequence[Category]
+    tasks: Sequence[Task]
+    chapters: dict[str, Sequence[Cue]]
+    endings: Endings
+
+
+@dataclass(frozen=True)
+class Surprise:
+    days: Sequence[int]
+    activity: str
+    message: str
+    after: str
+    closes: bool = False
+    energy: float | None = None
+    mood: float | None = None
+
+
+@dataclass(frozen=True)
+class Persona:
+    """A student: their own file, and what the student table says of them. Preferences come best first."""
+
+    name: str
+    female: bool
+    domains: Sequence[str]
+    formation_types: Sequence[str]
+    hobby: str
+    lines: dict[str, str | list[str]]
+    diary: dict[str, str]
+    surprises: Sequence[Surprise]
+
+
+def read_toml(path: Path) -> dict[str, Any]:
+    try:
+        return tomllib.loads(path.read_text(encoding="utf-8"))
+    except tomllib.TOMLDecodeError as error:
+        raise ValueError(f"{path}: {error}") from error
+
+
+def read_plan(folder: Path) -> Plan:
+    categories = []
+    for table in read_toml(folder / "activities.toml")["category"]:
+        activities = [Activity(**activity) for activity in table.pop("activity", [])]
+        categories.append(Category(activities=activities, **table))
+    chapters = read_toml(folder / "calendar.toml")["chapter"]
+    return Plan(
+        difficulties=[Difficulty(**table) for table in read_toml(folder / "difficulties.toml")["difficulty"]],
+        categories=categories,
+        tasks=[Task(**table) for table in read_toml(folder / "checklist.toml")["task"]],
+        chapters={chapter["title"]: [Cue(**cue) for cue in chapter["cue"]] for chapter in chapters},
+        endings=Endings(**read_toml(folder / "endings.toml")),
+    )
+
+
+def read_personas(folder: Path, tables: Path) -> list[Persona]:
+    """Reads the file of each student of the student table."""
+    types = ET.parse(tables / "formationTypes.xml").getroot()
+    in_a_sentence = {node.findtext("id"): node.findtext("facebook", "") for node in types}
+    personas = []
+    for student in ET.parse(tables / "student.xml").getroot():
+        name = student.findtext("name", "")
+        table = read_toml(folder / f"{name.lower()}.toml")
+        personas.append(
+            Persona(
+                name=name,
+                female=student.findtext("civil") != "Mr",
+                domains=[(node.text or "").lower() for node in student.iter("preferredDomain")],
+                formation_types=[in_a_sentence[node.text] for node in student.iter("preferredFormationType")],
+                surprises=[Surprise(**surprise) for surprise in table.pop("surprise")],
+                **table,
+            )
+        )
+    return personas

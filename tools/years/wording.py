@@ -1,0 +1,40 @@
+"""Fills a text in for one student and sets it in French typography."""
+
+import re
+from itertools import cycle
+
+from .sources import Difficulty, Persona
+
+PLACEHOLDER = re.compile(r"\{(\w+)\}")
+BY_GENDER = re.compile(r"\[([^|\]]*)\|([^|\]]*)\]")
+UNBREAKABLE_SPACE = re.compile(r" (?=[!?:;»%])|(?<=«) |(?<=\d) (?=étoiles|janvier|mars|mai)")
+
+
+class Wording:
+    """The words of one year. A placeholder that stands for several lines gives them in turn."""
+
+    def __init__(self, persona: Persona, difficulty: Difficulty) -> None:
+        values: dict[str, str | list[str]] = {
+            "name": persona.name,
+            "NAME": persona.name.upper(),
+            "hobby": persona.hobby,
+            "goal": difficulty.goal,
+            **{f"domain_{rank}": domain for rank, domain in enumerate(persona.domains, 1)},
+            **{f"type_{rank}": phrase for rank, phrase in enumerate(persona.formation_types, 1)},
+            **persona.lines,
+        }
+        self._persona = persona
+        self._values = {key: cycle([value] if isinstance(value, str) else value) for key, value in values.items()}
+
+    def name(self, template: str) -> str:
+        """Fills in the name of an activity, which the engine looks up letter for letter."""
+        return PLACEHOLDER.sub(lambda match: self._next(match[1]), template)
+
+    def sentence(self, template: str) -> str:
+        agreed = BY_GENDER.sub(r"\2" if self._persona.female else r"\1", self.name(template))
+        return UNBREAKABLE_SPACE.sub("\N{NO-BREAK SPACE}", agreed).replace("'", "’")
+
+    def _next(self, key: str) -> str:
+        if key not in self._values:
+            raise ValueError(f"{self._persona.name} has no line '{key}'")
+        return next(self._values[key])

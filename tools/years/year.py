@@ -1,0 +1,50 @@
+"""One student's year at one difficulty, and its conversions from calendar days to the engine's units."""
+
+from collections.abc import Iterable
+
+from .days import Span
+from .script import Condition
+from .sources import Activity, Category, Difficulty, Persona, Plan
+from .wording import Wording
+
+ENGINE_DAY_MS = 2000
+
+
+class Year:
+    """What every part of a script is written from."""
+
+    def __init__(self, plan: Plan, persona: Persona, difficulty: Difficulty) -> None:
+        self.plan = plan
+        self.persona = persona
+        self.difficulty = difficulty
+        self.wording = Wording(persona, difficulty)
+        self.activities = [activity for category in plan.categories for activity in category.activities]
+        self.obligations = [self.span_of(activity) for activity in self.activities if activity.type == "OBLIGATION"]
+
+    def includes(self, up_to: str) -> bool:
+        """Whether something meant for the difficulties up to the named one belongs in this year."""
+        names = [difficulty.name for difficulty in self.plan.difficulties]
+        return not up_to or names.index(self.difficulty.name) <= names.index(up_to)
+
+    def find(self, name: str) -> tuple[Category, Activity]:
+        for category in self.plan.categories:
+            for activity in category.activities:
+                if activity.name == name:
+                    return category, activity
+        raise ValueError(f"no activity is named '{name}'")
+
+    def conditions(self, texts: Iterable[str]) -> list[Condition]:
+        return [Condition.parse(self.wording.name(text)) for text in texts]
+
+    def required_days(self, activity: Activity) -> int:
+        length = activity.length * (self.difficulty.workload if activity.graded else 1)
+        return max(1, round(length * self.difficulty.day_ms / ENGINE_DAY_MS))
+
+    def rate(self, per_calendar_day: float) -> float:
+        drain = self.difficulty.drain if per_calendar_day < 0 else 1
+        return per_calendar_day * drain * ENGINE_DAY_MS / self.difficulty.day_ms
+
+    def span_of(self, obligation: Activity) -> Span:
+        """The days on which an obligation really runs, once its length has been rounded."""
+        whole_days = self.required_days(obligation) * ENGINE_DAY_MS // self.difficulty.day_ms
+        return Span(obligation.day, obligation.day + whole_days)
