@@ -3,8 +3,8 @@
 
 from pathlib import Path
 
-from decor import portraits
-from decor.sources import Sources
+from decor import portraits, scenes
+from decor.sources import PERSONAS, Sources
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -12,7 +12,8 @@ ROOT = Path(__file__).resolve().parent.parent
 def compose() -> dict[Path, str]:
     """Every generated file with the text it should hold."""
     sources = Sources(ROOT / "content/decor")
-    return {ROOT / "content/gui/portraits.svg": portraits.compose(sources)}
+    decors = {ROOT / f"assets/gfx/gfx_{name}.svg": scenes.compose(sources, name) for name in PERSONAS}
+    return {ROOT / "content/gui/portraits.svg": portraits.compose(sources), **decors}
 
 
 if __name__ == "__main__":

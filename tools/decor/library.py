@@ -6,6 +6,8 @@ from . import figure, palette, svg
 from .sources import Kit, Sources
 
 _PLACING = ("part", "at", "rotate", "scale", "flip", "colours")
+# A source writes these inside the element that they apply to, and so needs no ids.
+_REFERENCED_BY = {"linearGradient": "fill", "clipPath": "clip-path"}
 # Set once at the root of a picture, so that no source has to repeat them.
 ROUND_PEN = {"stroke-linecap": "round", "stroke-linejoin": "round"}
 
@@ -32,24 +34,31 @@ class Library:
         if transform := svg.placement(node):
             attributes["transform"] = transform
         if node.tag == "put":
-            part = self._define(node.attrib["part"], kit)
-            return [Element("use", {"href": f"#{part}", **attributes})] if part else []
+            name = node.attrib["part"]
+            part = svg.make("symbol", self.draw_children(kit.parts[name], kit), overflow="visible")
+            return [Element("use", {"href": f"#{self._define(name, part)}", **attributes})] if len(part) else []
         if node.tag == "path" and "stroke" in attributes:
             attributes.setdefault("fill", "none")
 
         drawn = Element(node.tag, attributes)
         drawn.text = node.text if node.tag == "text" else None
-        drawn.extend(self.draw_children(node, kit))
+        for child in node:
+            if child.tag in _REFERENCED_BY:
+                (definition,) = self.draw(child, kit)
+                drawn.set(_REFERENCED_BY[child.tag], f"url(#{self._define(child.tag, definition)})")
+            else:
+                drawn.extend(self.draw(child, kit))
         return list(drawn) if node.tag == "g" and not (attributes and len(drawn)) else [drawn]
 
     def draw_children(self, node: Element, kit: Kit) -> list[Element]:
         return [shape for child in node for shape in self.draw(child, kit)]
 
-    def _define(self, name: str, kit: Kit) -> str | None:
-        """The id of a part as `kit` paints it; None for a part that is empty."""
-        body = "".join(map(svg.write, self.draw_children(kit.parts[name], kit)))
-        if body and (name, body) not in self._ids:
+    def _define(self, name: str, definition: Element) -> str:
+        """The id of a definition, which is added unless the library already has the same."""
+        key = (name, svg.write(definition))
+        if key not in self._ids:
             variant = sum(known == name for known, _ in self._ids)
-            symbol_id = self._ids[name, body] = f"{self._prefix}{name}{variant or ''}"
-            self.definitions.append(f'<symbol id="{symbol_id}" overflow="visible">{body}</symbol>')
-        return self._ids.get((name, body))
+            self._ids[key] = f"{self._prefix}{name}{variant or ''}"
+            definition.attrib = {"id": self._ids[key], **definition.attrib}
+            self.definitions.append(svg.write(definition))
+        return self._ids[key]

@@ -8,6 +8,7 @@ from xml.etree.ElementTree import Element
 from . import palette, svg
 
 PERSONAS = ("telisse", "torvin", "sivane", "durmo", "navelle", "ricamo", "liraine", "kolan")
+OPENING_SCENE = "rentree"
 
 
 @dataclass(frozen=True)
@@ -40,6 +41,8 @@ class Sources:
         self.folder = folder
         self.shared = _read_kit([*folder.glob("figure/*.svg"), *folder.glob("scenery/*.svg")])
         self.extras = {path.stem: _read_kit([path]) for path in folder.glob("extras/*.svg")}
+        self.lights = {light.attrib["id"]: Kit(colours=palette.parse(light.attrib["colours"]))
+                       for light in svg.read(folder / "lights.xml")}
 
     def persona(self, name: str) -> Kit:
         """All that a persona's pictures are drawn with: the shared parts, their region's and their own."""
@@ -50,3 +53,9 @@ class Sources:
     def extra(self, name: str) -> Kit:
         """Somebody other than the student."""
         return self.shared | self.extras[name]
+
+    def scenes(self, persona: str) -> dict[str, Element]:
+        """A persona's scenes by label: the opening one, then the others in alphabetical order."""
+        paths = [*self.folder.glob("scenes/*.xml"), *self.folder.glob(f"personas/{persona}/*.xml")]
+        paths.sort(key=lambda path: (path.stem != OPENING_SCENE, path.stem))
+        return {path.stem: svg.read(path) for path in paths}
