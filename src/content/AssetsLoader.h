@@ -63,6 +63,7 @@ public:
     /// The file that the id was loaded from.
     std::optional<std::string> getAssetUrl(std::string_view id) const;
 
+    bool isRequiredPending() const;
     /// The bytes that have come in since the last completion event.
     double bytesLoaded() const { return bytesLoaded_; }
     double bytesTotal() const;
@@ -113,7 +114,6 @@ private:
     File decode(const Load& load, std::string bytes);
     void store(const std::string& id, std::string_view source, const File& file);
     platform::Symbol symbolOf(std::string_view id, const platform::SymbolLibrary& library) const;
-    bool isRequiredPending() const;
     void scheduleCompletion();
     void dispatchCompletion();
 

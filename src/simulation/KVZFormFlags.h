@@ -1,0 +1,25 @@
+#pragma once
+
+namespace velmora {
+
+/// What the admission form remembers from one showing to the next, shared with the wish rules.
+struct KVZFormFlags {
+    bool searchEnable = true;
+    bool resultsEnable = false;
+    bool wishesEnable = false;
+    bool oneWishValidated = false;
+    /// Mirrors `KVZ::close` of the running level.
+    bool staticClose = false;
+
+    /// Back to the search tab alone, as every level starts. A player who has validated a wish once is not reminded
+    /// again.
+    void init() { *this = {.oneWishValidated = oneWishValidated}; }
+
+    void offerWishesOnly() {
+        searchEnable = false;
+        resultsEnable = false;
+        wishesEnable = true;
+    }
+};
+
+}  // namespace velmora
