@@ -74,6 +74,8 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     bool isMask() const { return isMask_; }
+    /// The outline of the mask, in stage coordinates.
+    Path maskOnStage() const;
     /// A fixed outline in the object's own coordinates, to the same effect.
     const Path* clipPath() const { return clipPath_.get(); }
     void setClipPath(std::shared_ptr<const Path> path) { change(clipPath_, std::move(path)); }
@@ -88,6 +90,7 @@ public:
     /// Follows the pointer until stopDrag or its release; the position stays inside `bounds`, if given.
     void startDrag(std::optional<Rect> bounds = std::nullopt);
     void stopDrag();
+    bool isDragged();
 
     // What follows serves timelines, input and painting.
 
@@ -122,7 +125,7 @@ protected:
 private:
     friend class Sprite;
 
-    void composeMatrix();
+    void recomposeWith(double& factor, double value);
     bool maskLetsThrough(Point localPoint) const;
 
     std::string name_;

@@ -24,6 +24,8 @@ public:
     /// Does nothing when it is not a child.
     void removeChild(const DisplayObject& child);
     void removeAllChildren();
+    /// The number of children when it is not one of them.
+    std::size_t indexOf(const DisplayObject& child) const;
 
     /// The child of that name, or with "window/nextButton" the descendant; null when absent or not a `Kind`.
     template <class Kind = DisplayObject>

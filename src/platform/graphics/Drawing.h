@@ -40,8 +40,8 @@ public:
     const Rect& inkBounds() const { return inkBounds_; }
     /// Equal for drawings that look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
-    /// How many paths painting it takes.
-    std::uint64_t pathCount() const { return pathCount_; }
+    /// How many figures painting it goes through.
+    std::uint64_t weight() const { return weight_; }
 
     /// Whether a fill or a stroke lies under the point, however transparent.
     bool hits(Point point) const;
@@ -53,7 +53,7 @@ private:
     Rect bounds_;
     Rect inkBounds_;
     std::uint64_t fingerprint_ = 0;
-    std::uint64_t pathCount_ = 0;
+    std::uint64_t weight_ = 1;
 };
 
 }  // namespace platform

@@ -31,7 +31,6 @@ public:
 
 private:
     struct Press {
-        int pointerId = 0;
         std::weak_ptr<DisplayObject> target;
         std::weak_ptr<DisplayObject> control;  ///< What shows the pressed state.
         Point origin;
@@ -39,12 +38,13 @@ private:
         bool moved = false;
     };
 
-    void dispatch(DisplayObject& target, EventType type, Point position);
+    void dispatch(DisplayObject& target, EventType type, Point position) const;
     std::shared_ptr<DisplayObject> hover(Point position);
     void setHovered(const std::shared_ptr<DisplayObject>& target);
     void reportSteps(Point position);
-    void moveDraggedObject();
+    void moveDraggedObject(Point position);
     void showPressed(bool pressed);
+    void endPress();
 
     Stage& stage_;
     WindowPort& window_;

@@ -8,23 +8,12 @@
 #include <string_view>
 
 #include "platform/display/Clip.h"
+#include "platform/symbols/SymbolLibrary.h"
 
 namespace platform {
 
 struct Placement;
-struct XmlElement;
 class TextPort;
-
-/// A class of a library, from which instances are made.
-using Symbol = std::shared_ptr<const ClipDefinition>;
-
-/// The symbols of one file, by id.
-struct SymbolLibrary {
-    std::map<std::string, Symbol, std::less<>> symbols;
-
-    /// Null when the library has none of that id.
-    Symbol find(std::string_view id) const;
-};
 
 /// Knows the symbols of every loaded library and the C++ view classes that back some of them, and makes instances.
 class SymbolSpace {

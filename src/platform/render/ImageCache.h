@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/ports/Canvas.h"
+
+namespace platform {
+
+/// Keeps rasterised images by key, and drops those unused for longest when they take too much room.
+class ImageCache {
+public:
+    /// Null when it is not kept.
+    const Canvas* find(std::uint64_t key);
+    const Canvas& add(std::uint64_t key, std::unique_ptr<Canvas> image);
+    void shrinkTo(std::size_t pixels);
+
+private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::unique_ptr<Canvas> image;
+    };
+
+    std::list<Entry> byRecency_;
+    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> byKey_;
+    std::size_t pixels_ = 0;
+};
+
+}  // namespace platform

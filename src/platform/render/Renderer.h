@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Damage.h"
+#include "platform/render/DisplayList.h"
+#include "platform/render/ImageCache.h"
+
+namespace platform {
+
+/// Paints the display tree by blending cached images, and only where it has changed.
+class Renderer {
+public:
+    explicit Renderer(ImagePort& images) : images_(images) {}
+
+    /// Answers the parts of the canvas that it painted.
+    std::vector<PixelRect> paint(const DisplayObject& root, Canvas& canvas);
+
+    /// Whether the last painting was on a canvas of this size.
+    bool hasPainted(const Canvas& canvas) const;
+    void forgetCanvas() { viewport_.reset(); }
+
+private:
+    void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
+    /// `frame` is the part of the main canvas that `canvas` stands for.
+    void blend(const PaintItem& item, const PixelRect& frame, Canvas& canvas);
+    const Canvas& imageOf(const PaintItem& item);
+    void rasterise(const FilteredGroup& group, const PixelRect& area, Canvas& image);
+
+    ImagePort& images_;
+    ImageCache cache_;
+    Damage damage_;
+    std::optional<Viewport> viewport_;
+};
+
+}  // namespace platform
