@@ -9,11 +9,12 @@ _HORIZON = 280
 _WALL_HEIGHT = 297
 _LANDMARK_X = 490  # where every skyline has its most telling building
 _SKYLINE_HEIGHT = 190  # with some sky above it
+_SKY_BANDS = {"zenith": 0, "sky": 0.55, "horizon": 1}
 _FRAME = "#FFF8EC"
 
 
 def _sky(x: float, y: float, width: float, height: float) -> Element:
-    stops = [make("stop", offset=0, stop_color="var(--zenith)"), make("stop", offset=1, stop_color="var(--horizon)")]
+    stops = [make("stop", offset=offset, stop_color=f"var(--{band})") for band, offset in _SKY_BANDS.items()]
     gradient = make("linearGradient", stops, x1=0, y1=0, x2=0, y2=1)
     return make("rect", [gradient], x=spell(x), y=spell(y), width=spell(width), height=spell(height))
 
@@ -46,6 +47,7 @@ def room(node: Element) -> list[Element]:
     bars = "".join(f"M{spell(x + width * pane / panes, y)}v{spell(height)}" for pane in range(1, panes))
     shell = [
         make("path", d=f"M0 0H{STAGE_WIDTH}V{_WALL_HEIGHT}H0Z{opening}", fill="var(--wall)", fill_rule="evenodd"),
+        make("put", part="ceiling"),
         make("put", part=node.attrib["floor"]),
         make("path", d=bars, stroke=_FRAME, stroke_width=3),
         make("path", d=f"{opening}M{spell(x - 8, y + height + 3)}h{spell(width + 16)}", stroke=_FRAME, stroke_width=7),

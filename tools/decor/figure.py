@@ -9,8 +9,14 @@ _SHOULDER = (18, -54)
 _HIP = (10, 2)
 _CHIN = -66
 _HEAD_SCALE = 0.88
+_FOOT_TURNED_LEFT = {"out": "left", "in": "right", "right": None}
+# What lies over the face, and how far each piece moves with it when the head turns.
+_FOLLOWS_TURN = {"hair_front": 0.25, "glasses": 1, "cap": 0.25}
 _STANDING = {"left-arm": "-27 -26 -27 0", "right-arm": "27 -26 27 0",
-             "left-leg": "-11 40 -12 76", "right-leg": "11 40 12 76", "feet": "out"}
+             "left-leg": "-11 40 -12 76", "right-leg": "11 40 12 76"}
+_SEATED = _STANDING | {"left-leg": "-13 12 -13 42", "right-leg": "13 12 13 42"}
+_POSES = {"standing": _STANDING, "seated": _SEATED,
+          "writing": _SEATED | {"left-arm": "-32 -26 -12 -26", "right-arm": "34 -26 14 -30"}}
 
 
 def _put(part: str, **attributes: object) -> Element:
@@ -36,7 +42,7 @@ def _worn(figure: Element, slot: str) -> list[Element]:
 
 
 def _joints(figure: Element, limb: str) -> list[Point]:
-    return points(figure.get(limb, _STANDING[limb]))
+    return points(figure.get(limb, _POSES[figure.get("pose", "standing")][limb]))
 
 
 def _upper_arm(figure: Element, side: str) -> Element:
@@ -59,7 +65,7 @@ def _leg(figure: Element, side: str) -> list[Element]:
     knee, ankle = _joints(figure, f"{side}-leg")
     hip = (_SIDES[side] * _HIP[0], _HIP[1])
     shoe = _put("shoe", at=spell(*ankle), rotate=figure.get(f"{side}-foot", ""))
-    if side == "left" and figure.get("feet", _STANDING["feet"]) == "out":
+    if side == _FOOT_TURNED_LEFT[figure.get("feet", "out")]:
         shoe.set("flip", "")
     shin = [_stroke([knee, (ankle[0], ankle[1] - 4)], "legs", 15.5), shoe]
     return [_stroke([hip, knee], "legs", 18.5), *_swinging(shin, knee, figure.get(f"{side}-kick"))]
@@ -73,9 +79,11 @@ def _on_neck(figure: Element, shapes: list[Element]) -> Element:
 def _head(figure: Element) -> Element:
     eyes, mouth = figure.get("face", "open smile").split()
     turn = float(figure.get("turn", 0))
-    face = [_put("features"), _put(f"eyes_{eyes}"), _put(f"mouth_{mouth}")]
+    face = [_put("features"), _put(f"brows_{figure.get('brows', 'level')}"), _put(f"eyes_{eyes}"), _put(f"mouth_{mouth}")]
+    over_face = [part for part in _FOLLOWS_TURN if part not in figure.get("without", "").split()]
     shapes = [_put("skull"), make("g", face, transform=f"translate({spell(turn)})" if turn else ""),
-              _put("hair_front", at=spell(turn / 2, 0) if turn else ""), *_worn(figure, "head")]
+              *(_put(part, at=spell(turn * _FOLLOWS_TURN[part], 0) if turn else "") for part in over_face),
+              *_worn(figure, "head")]
     if "blink" in figure.attrib:
         shapes.append(_put("blink", at=spell(turn, 0)))
     return _on_neck(figure, shapes)
@@ -85,7 +93,7 @@ def build(figure: Element) -> Element:
     """The drawing of a `<figure>`, whose origin is at the hips. content/decor/README.md lists its attributes."""
     lean = f"rotate({figure.get('lean')})" if "lean" in figure.attrib else ""
     behind = [*_worn(figure, "back"), _on_neck(figure, [_put("hair_back")])]
-    legs = [] if figure.get("legs") == "none" else [*_leg(figure, "left"), *_leg(figure, "right")]
+    legs = [] if figure.get("legs") == "none" else [_put("hips"), *_leg(figure, "left"), *_leg(figure, "right")]
     front = [_upper_arm(figure, "left"), _upper_arm(figure, "right"), _put("trunk"), *_worn(figure, "chest"),
              _head(figure), *_worn(figure, "lap"), *_forearm(figure, "left"), *_forearm(figure, "right")]
     return make("g", [make("g", behind, transform=lean), *legs, make("g", front, transform=lean)],

@@ -9,7 +9,7 @@ _PLACING = ("part", "at", "rotate", "scale", "flip", "colours")
 # A source writes these inside the element that they apply to, and so needs no ids.
 _REFERENCED_BY = {"linearGradient": "fill", "clipPath": "clip-path"}
 # Set once at the root of a picture, so that no source has to repeat them.
-ROUND_PEN = {"stroke-linecap": "round", "stroke-linejoin": "round"}
+ROUND_PEN = {"fill": "none", "stroke-linecap": "round", "stroke-linejoin": "round"}
 
 
 class Library:
@@ -37,8 +37,6 @@ class Library:
             name = node.attrib["part"]
             part = svg.make("symbol", self.draw_children(kit.parts[name], kit), overflow="visible")
             return [Element("use", {"href": f"#{self._define(name, part)}", **attributes})] if len(part) else []
-        if node.tag == "path" and "stroke" in attributes:
-            attributes.setdefault("fill", "none")
 
         drawn = Element(node.tag, attributes)
         drawn.text = node.text if node.tag == "text" else None

@@ -1,5 +1,7 @@
 """The busts of the menus and windows, cut from the same figure as the scenes."""
 
+from xml.etree.ElementTree import Element
+
 from . import svg
 from .library import ROUND_PEN, Library
 from .sources import PERSONAS, Sources
@@ -8,17 +10,30 @@ _FRAME = svg.make("clipPath", [svg.make("rect", x=-60, y=-120, width=120, height
 _GRINNING = {"telisse", "sivane", "ricamo", "liraine", "kolan"}
 
 
+def _expressions(persona: str) -> dict[str, dict[str, str]]:
+    """A persona's faces, by the suffix of the symbols that show them."""
+    return {"": {"face": "open grin" if persona in _GRINNING else "open smile"},
+            "_calm": {"face": "open calm"},
+            "_downcast": {"face": "down sad", "brows": "worried"}}
+
+
+def _symbol(name: str, children: list[Element], **attributes: str) -> str:
+    return svg.write(svg.make("symbol", children, id=name, overflow="visible", **attributes))
+
+
 def compose(sources: Sources) -> str:
-    """A library with `bust_<persona>`, and `portrait`: a silhouette, then one frame for each persona."""
+    """For each expression, the stills `bust_<persona>` and a `portrait`: a silhouette, then a frame per persona."""
     library = Library(sources, prefix="portrait_")
-    busts = []
-    frames = library.draw(svg.make("put", part="silhouette", data_frames=1), sources.shared)
-    for name in PERSONAS:
-        pose = svg.make("figure", at="0 36", scale=1.12, legs="none",
-                        face="open grin" if name in _GRINNING else "open smile")
-        bust = library.draw(svg.make("g", [_FRAME, pose], **ROUND_PEN), sources.persona(name))
-        busts.append(svg.make("symbol", bust, id=f"bust_{name}", overflow="visible"))
-        frames.append(svg.make("use", href=f"#bust_{name}", data_frames=name.capitalize()))
-    labels = " ".join(f"{name.capitalize()}:{frame}" for frame, name in enumerate(PERSONAS, start=2))
-    portrait = svg.make("symbol", frames, id="portrait", overflow="visible", data_labels=labels)
-    return svg.document([*library.definitions, *map(svg.write, [*busts, portrait])])
+    silhouette = library.draw(svg.make("put", part="silhouette", data_frames=1), sources.shared)
+    symbols = []
+    frames: dict[str, list[Element]] = {}
+    for persona in PERSONAS:
+        for suffix, expression in _expressions(persona).items():
+            pose = svg.make("figure", at="0 36", scale=1.12, legs="none", **expression)
+            bust = f"bust_{persona}{suffix}"
+            cut_out = svg.make("g", [_FRAME, pose], **ROUND_PEN)
+            symbols.append(_symbol(bust, library.draw(cut_out, sources.persona(persona))))
+            frames.setdefault(suffix, []).append(svg.make("use", href=f"#{bust}", data_frames=persona.capitalize()))
+    labels = " ".join(f"{persona.capitalize()}:{frame}" for frame, persona in enumerate(PERSONAS, start=2))
+    symbols += [_symbol(f"portrait{suffix}", silhouette + busts, data_labels=labels) for suffix, busts in frames.items()]
+    return svg.document([*library.definitions, *symbols])
