@@ -79,8 +79,29 @@ std::vector<ActionBinding> simulationActions(Services& services, Simulation& sim
     // clang-format on
 }
 
-std::vector<ActionBinding> actionTable(Services& services, Simulation& simulation, Presentation& /*presentation*/) {
+namespace {
+
+std::vector<ActionBinding> presentationActions(Presentation& presentation) {
+    ActivityGuiSystem& boxes = *presentation.activities;
+    ChecklistSystem& checklist = *presentation.checklist;
+
+    // clang-format off
+    return {
+        {Id::HIGHTLIGHT_ACTIVITY,      [&](Args a) { boxes.hightlightActivity(a.integer(0)); }},
+        {Id::VALIDATE_CHECKLIST_EVENT, [&](Args a) { checklist.checklistEventDone(a.text(0)); }},
+        {Id::CHECKLIST_EVENT_START,    [&](Args a) { checklist.checklistEventActive(a.text(0)); }},
+        {Id::CHECKLIST_WARNING,        [&](Args a) { checklist.checklistEventWarning(a.text(0)); }},
+        {Id::CHECKLIST_MISSED,         [&](Args a) { checklist.checklistEventMissed(a.text(0)); }},
+        {Id::PURGE_CHECKLIST,          [&](Args a) { checklist.purgeChecklistEvents(a.unsignedInteger(0)); }},
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+std::vector<ActionBinding> actionTable(Services& services, Simulation& simulation, Presentation& presentation) {
     std::vector<ActionBinding> table = simulationActions(services, simulation);
+    for (ActionBinding& row : presentationActions(presentation)) table.push_back(std::move(row));
     return table;
 }
 

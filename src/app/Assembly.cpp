@@ -23,7 +23,7 @@ ruxa::Entity& createScreenEntities(const Services& services, EntityFactory& fact
 Assembly::Assembly(Services& services)
     : simulation_(services),
       presentation_(services, simulation_, createScreenEntities(services, simulation_.factory)),
-      clock_(simulation_.makeClock(nullptr)),
+      clock_(simulation_.makeClock(presentation_.decor.get())),
       processingOrder_(makeProcessingOrder()) {
     for (const auto& system : makeRegistrationOrder()) simulation_.world.getSystemManager().setSystem(system);
     simulation_.createPermanentEntities(actionTable(services, simulation_, presentation_));
@@ -39,6 +39,7 @@ void Assembly::runFrame(int deltaMs) {
 Assembly::Systems Assembly::makeRegistrationOrder() const {
     return {
         simulation_.assetManagement,      // 0
+        presentation_.render,             // 1
         simulation_.movement,             // 2
         simulation_.calendar,             // 3
         simulation_.mood,                 // 4
@@ -50,11 +51,25 @@ Assembly::Systems Assembly::makeRegistrationOrder() const {
         simulation_.categoryCompletion,   // 10
         simulation_.expiration,           // 11
         clock_,                           // 12
+        presentation_.completion,         // 13
+        presentation_.mood,               // 14
+        presentation_.categories,         // 15
+        presentation_.activities,         // 16
+        presentation_.renderClock,        // 17
         simulation_.gameActions,          // 18
+        presentation_.screens,            // 19
         simulation_.levels,               // 20
         simulation_.wishes,               // 21
         simulation_.noting,               // 22
         simulation_.validation,           // 23
+        presentation_.decor,              // 24
+        presentation_.calendar,           // 25
+        presentation_.levelScreens,       // 26
+        presentation_.messages,           // 27
+        presentation_.grades,             // 34
+        presentation_.tutorial,           // 35
+        presentation_.checklist,          // 36
+        presentation_.dashboard,          // 37
     };
 }
 
@@ -69,6 +84,17 @@ Assembly::Systems Assembly::makeProcessingOrder() const {
         simulation_.validation,
         clock_,
         // Render.
+        presentation_.renderClock,
+        presentation_.decor,
+        presentation_.calendar,
+        presentation_.levelScreens,
+        presentation_.screens,
+        presentation_.messages,
+        presentation_.grades,
+        presentation_.tutorial,
+        presentation_.checklist,
+        presentation_.dashboard,
+        presentation_.render,
         // Only now may the state stack change.
         simulation_.gameActions,
     };

@@ -1,0 +1,120 @@
+#include "presentation/popups/TutorialSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "constants/GameActions.h"
+#include "constants/Sounds.h"
+#include "content/SoundManager.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/ports/TextPort.h"
+#include "presentation/Lookups.h"
+#include "simulation/actions/ActionQueue.h"
+#include "simulation/components/Tutorial.h"
+#include "util/Log.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr platform::Point OVERLAY_POSITION = {325, 216};
+constexpr std::string_view REPORT_STEP = "tuto_bulletin";
+constexpr std::array<std::string_view, 5> CLOSING_STEPS = {"tuto_tb_obj", "tuto_energy_menu", REPORT_STEP,
+                                                           "tuto_validation_voeux", "tuto_end"};
+
+/// Writes the text, and stretches the bubble to hold it.
+void fillBubble(const platform::Clip& overlay, const std::string& text) {
+    constexpr double MARGINS = 66;
+    constexpr double LINE_HEIGHT = 24;
+
+    const auto message = overlay.find<platform::TextField>("bulle_tuto/message");
+    if (!message) return;
+    if (!text.empty()) message->setText(text);
+    if (const auto background = overlay.find("bulle_tuto/fond"))
+        background->setHeight(MARGINS + LINE_HEIGHT * message->numLines());
+}
+
+}  // namespace
+
+TutorialSystem::TutorialSystem(ActionQueue& actions, SoundManager& sounds, Tweening tweening, platform::TextPort& text,
+                               platform::EventType press)
+    : EntitySystem(ruxa::aspect<Tutorial>()),
+      actions_(actions),
+      sounds_(sounds),
+      tweening_(tweening),
+      text_(text),
+      press_(press) {}
+
+void TutorialSystem::process() {
+    const auto overlay = viewOf<platform::Clip>(world().getEntityByName(Names::TUTORIAL));
+    if (!overlay) return;
+    const Game& game = gameOf(world());
+    ruxa::Entity* step = tutorialEnable_ && game.containsState(Game::INGAME) ? waitingStep(*overlay) : nullptr;
+    overlay->setPosition(OVERLAY_POSITION.x, OVERLAY_POSITION.y);
+    overlay->setVisible(step != nullptr);
+
+    if (!step) {
+        sounds_.stopSound(Sounds::SOUND_TUTO_THEME, true);
+        const bool pausedForNothing = game.isTopState(Game::TUTORIAL_VIEW) && !actions_.isStateChangePending();
+        if (pausedForNothing) actions_.request(GameActions::POP_GAME_STATE);
+        return;
+    }
+    if (game.isTopState(Game::INGAME)) actions_.requestPushOnce(Game::TUTORIAL_VIEW);
+    if (onShow_.get() != step) show(*step, *overlay);
+    sounds_.playSound(Sounds::SOUND_TUTO_THEME);
+}
+
+std::string TutorialSystem::labelOf(const ruxa::Entity& step) const {
+    return text_.toLower(step.getComponent<Tutorial>()->label);
+}
+
+ruxa::Entity* TutorialSystem::waitingStep(const platform::Clip& overlay) {
+    for (ruxa::Entity* step : actives()) {
+        if (step == onShow_.get() || overlay.frameOf(labelOf(*step))) return step;
+        Log::d(this, "the tutorial has no frame", labelOf(*step));
+        step->deleteMe();
+    }
+    return nullptr;
+}
+
+void TutorialSystem::show(ruxa::Entity& step, platform::Clip& overlay) {
+    onShow_ = step.handle();
+    const std::string label = labelOf(step);
+    if (label == REPORT_STEP) sounds_.stopSound(Game::NOTES);
+    overlay.gotoAndStop(label);
+    fillBubble(overlay, step.getComponent<Tutorial>()->text);
+
+    const auto answerWith = [&](std::string_view path, const platform::Listener& listener) {
+        const auto button = overlay.find(path);
+        if (!button) return;
+        button->setHandCursor(true);
+        button->addEventListener(press_, listener);
+    };
+    answerWith("boutons/tutorialEnable", onEnable_);
+    answerWith("boutons/tutorialDisable", onDisable_);
+    answerWith("bulle_tuto/bouton_next", onNext_);
+
+    if (const auto pointedAt = overlay.find("hightlight_me")) {
+        tweening_.extinguish(*pointedAt);
+        tweening_.tweenTo(*pointedAt);
+    }
+}
+
+void TutorialSystem::next(platform::Event& press) {
+    press.stopImmediatePropagation();
+    ruxa::Entity* step = std::exchange(onShow_, {}).get();
+    if (!step) return;
+    if (std::count(CLOSING_STEPS.begin(), CLOSING_STEPS.end(), labelOf(*step)) > 0)
+        sounds_.stopSound(Sounds::SOUND_TUTO_THEME, true);
+    sounds_.playSound(Sounds::SOUND_CLICK);
+    step->deleteMe();
+}
+
+void TutorialSystem::choose(bool enable, platform::Event& press) {
+    if (onShow_) tutorialEnable_ = enable;
+    next(press);
+}
+
+}  // namespace velmora
