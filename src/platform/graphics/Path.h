@@ -14,8 +14,9 @@ enum class FillRule { NON_ZERO, EVEN_ODD };
 /// An outline made of straight lines and cubic curves.
 class Path {
 public:
-    /// MOVE and LINE take one point, CURVE three, CLOSE none.
     enum class Verb : std::uint8_t { MOVE, LINE, CURVE, CLOSE };
+
+    static int pointCountOf(Verb verb) { return verb == Verb::CURVE ? 3 : verb == Verb::CLOSE ? 0 : 1; }
 
     static Path rectangle(const Rect& rect, double radiusX = 0, double radiusY = 0);
     static Path ellipse(Point centre, double radiusX, double radiusY);
