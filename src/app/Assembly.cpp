@@ -66,6 +66,12 @@ Assembly::Systems Assembly::makeRegistrationOrder() const {
         presentation_.calendar,           // 25
         presentation_.levelScreens,       // 26
         presentation_.messages,           // 27
+        presentation_.admission.search,   // 28
+        presentation_.admission.results,  // 29
+        presentation_.admission.wishes,   // 30
+        presentation_.admission.details,  // 31
+        presentation_.admission.newWish,  // 32
+        presentation_.admission.confirm,  // 33
         presentation_.grades,             // 34
         presentation_.tutorial,           // 35
         presentation_.checklist,          // 36
@@ -90,7 +96,13 @@ Assembly::Systems Assembly::makeProcessingOrder() const {
         presentation_.levelScreens,
         presentation_.screens,
         presentation_.messages,
+        presentation_.admission.details,
+        presentation_.admission.newWish,
+        presentation_.admission.confirm,
+        presentation_.admission.search,
+        presentation_.admission.results,
         presentation_.grades,
+        presentation_.admission.wishes,
         presentation_.tutorial,
         presentation_.checklist,
         presentation_.dashboard,

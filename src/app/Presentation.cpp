@@ -42,7 +42,8 @@ std::shared_ptr<GuiSystem> makeScreenFlow(Services& services, const Simulation& 
 
 }  // namespace
 
-Presentation::Presentation(Services& services, Simulation& simulation, ruxa::Entity& guiEntity) {
+Presentation::Presentation(Services& services, Simulation& simulation, ruxa::Entity& guiEntity)
+    : admission(services, simulation, guiEntity) {
     platform::Runtime& runtime = services.runtime;
     const Layers& layers = services.layers;
     ActionQueue& actions = services.actions;

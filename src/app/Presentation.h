@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AdmissionSystems.h"
 #include "presentation/RenderSystem.h"
 #include "presentation/dashboard/ChecklistSystem.h"
 #include "presentation/dashboard/DashboardSystem.h"
@@ -44,6 +45,8 @@ struct Presentation {
     std::shared_ptr<CategoryGuiSystem> categories;
     std::shared_ptr<ActivityGuiSystem> activities;
     std::shared_ptr<RenderClockSystem> renderClock;
+
+    AdmissionSystems admission;
 };
 
 }  // namespace velmora
