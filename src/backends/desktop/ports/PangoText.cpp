@@ -129,7 +129,9 @@ double PangoText::measure(std::string_view text, const Font& font) {
 
 platform::Path PangoText::outline(std::string_view text, const Font& font) {
     if (!(font.size > 0)) return {};
-    const Owned<cairo_surface_t, cairo_surface_destroy> nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, because Cairo drops the glyphs that lie far outside a surface.
+    const Owned<cairo_surface_t, cairo_surface_destroy> nowhere(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(nowhere.get()));
     pango_cairo_layout_line_path(pen.get(), libraries_->shape(text, font));
     const Owned<cairo_path_t, cairo_path_destroy> traced(cairo_copy_path(pen.get()));

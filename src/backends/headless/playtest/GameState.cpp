@@ -44,7 +44,7 @@ void describeLevel(const Simulation& simulation, GameState& state) {
     }
     for (const ruxa::Entity* entity : groups.getEntities(Groups::WISH)) {
         const Wish& wish = *entity->getComponent<Wish>();
-        state.wishes.push_back({wish.university->getUniversity().label(), wish.formationTypeId, wish.sectorId,
+        state.wishes.push_back({wish.university->getUniversity().label, wish.formationTypeId, wish.sectorId,
                                 std::string(wish.statusName()), wish.order});
     }
     std::stable_sort(state.wishes.begin(), state.wishes.end(),
