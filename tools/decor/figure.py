@@ -6,6 +6,7 @@ from .svg import Point, make, placement, points, spell
 
 _SIDES = {"left": -1, "right": 1}  # as the player sees them
 _SHOULDER = (18, -54)
+_CLEAR_OF_TRUNK = 26
 _HIP = (10, 2)
 _CHIN = -66
 _HEAD_SCALE = 0.88
@@ -45,9 +46,11 @@ def _joints(figure: Element, limb: str) -> list[Point]:
     return points(figure.get(limb, _POSES[figure.get("pose", "standing")][limb]))
 
 
-def _upper_arm(figure: Element, side: str) -> Element:
-    shoulder = (_SIDES[side] * _SHOULDER[0], _SHOULDER[1])
-    return _stroke([shoulder, _joints(figure, f"{side}-arm")[0]], "sleeve", 13)
+def _upper_arms(figure: Element, across_trunk: bool) -> list[Element]:
+    """An upper arm comes out from behind the shoulder, unless the trunk would then hide it and cut the forearm off."""
+    elbows = {sign: _joints(figure, f"{side}-arm")[0] for side, sign in _SIDES.items()}
+    return [_stroke([(sign * _SHOULDER[0], _SHOULDER[1]), elbow], "sleeve", 13)
+            for sign, elbow in elbows.items() if (sign * elbow[0] < _CLEAR_OF_TRUNK) == across_trunk]
 
 
 def _forearm(figure: Element, side: str) -> list[Element]:
@@ -94,7 +97,8 @@ def build(figure: Element) -> Element:
     lean = f"rotate({figure.get('lean')})" if "lean" in figure.attrib else ""
     behind = [*_worn(figure, "back"), _on_neck(figure, [_put("hair_back")])]
     legs = [] if figure.get("legs") == "none" else [_put("hips"), *_leg(figure, "left"), *_leg(figure, "right")]
-    front = [_upper_arm(figure, "left"), _upper_arm(figure, "right"), _put("trunk"), *_worn(figure, "chest"),
-             _head(figure), *_worn(figure, "lap"), *_forearm(figure, "left"), *_forearm(figure, "right")]
+    front = [*_upper_arms(figure, across_trunk=False), _put("trunk"), *_worn(figure, "chest"),
+             *_upper_arms(figure, across_trunk=True), _head(figure), *_worn(figure, "lap"),
+             *_forearm(figure, "left"), *_forearm(figure, "right")]
     return make("g", [make("g", behind, transform=lean), *legs, make("g", front, transform=lean)],
                 transform=placement(figure))
