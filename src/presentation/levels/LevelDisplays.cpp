@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/proxy/UniversityProxy.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Clip.h"
 #include "simulation/components/GameLevel.h"
 #include "simulation/systems/WishSystem.h"
@@ -27,9 +28,11 @@ void displayStars(const platform::Sprite& window, const std::string& prefix, std
     }
 }
 
-/// "A-Nord-Ouest" is "Nord-Ouest": the letter only places the school on the map.
+/// "A - Nord-Ouest" is "Nord-Ouest": the letter only places the school on the map.
 std::string_view regionName(std::string_view region) {
-    return region.size() > 2 && region[1] == '-' ? region.substr(2) : region;
+    const std::size_t dash = region.find('-');
+    const bool lettered = dash != std::string_view::npos && platform::trim(region.substr(0, dash)).size() == 1;
+    return lettered ? platform::trim(region.substr(dash + 1)) : region;
 }
 
 }  // namespace
