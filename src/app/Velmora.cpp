@@ -99,7 +99,8 @@ void Velmora::onLoadFailed(const LoadFailure& failure) {
 
 void Velmora::fail(Failure failure) {
     if (failure_) return;
-    Log::toStandardError({"Velmora cannot run:", failure.file, failure.cause});
+    Log::toStandardError(
+        {"Velmora cannot run:", failure.file.empty() ? failure.cause : failure.file + ": " + failure.cause});
     removeLayers();
     services_.sounds.setMute(true);
     bootScreen_.showError(failure.file);

@@ -5,7 +5,7 @@
 namespace ruxa {
 
 SystemManager::~SystemManager() {
-    // Later systems refer to earlier ones.
+    // Last registered, first released: a vector promises no order.
     while (!systems_.empty()) systems_.pop_back();
 }
 

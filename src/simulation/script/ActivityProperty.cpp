@@ -1,8 +1,6 @@
 #include "simulation/script/ActivityProperty.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "constants/TimeManagement.h"
 #include "ruxa/Entity.h"

@@ -1,5 +1,6 @@
 #include "simulation/script/LevelParser.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>

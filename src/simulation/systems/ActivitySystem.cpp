@@ -1,7 +1,6 @@
 #include "simulation/systems/ActivitySystem.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "simulation/script/ActivityProperty.h"
 

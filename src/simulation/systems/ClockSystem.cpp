@@ -6,29 +6,21 @@
 
 namespace velmora {
 
-ClockSystem::ClockSystem(const Game& game, const std::vector<ruxa::EntitySystem*>& systems, Resets resets)
-    : game_(game), resets_(std::move(resets)) {
-    for (ruxa::EntitySystem* system : systems) clocked_.push_back({system});
-}
+ClockSystem::ClockSystem(const Game& game, std::vector<ruxa::EntitySystem*> systems, Resets resets)
+    : game_(game), systems_(std::move(systems)), resets_(std::move(resets)) {}
 
 void ClockSystem::process() {
     if (running_ && game_.isTopState(Game::INGAME)) {
-        for (const Clocked& clocked : clocked_) {
-            if (clocked.active) clocked.system->process();
+        for (ruxa::EntitySystem* system : systems_) {
+            if (!deactivated_.contains(system)) system->process();
         }
     } else if (!game_.containsState(Game::INGAME)) {
         reset();
     }
 }
 
-void ClockSystem::setActive(const ruxa::EntitySystem& system, bool active) {
-    for (Clocked& clocked : clocked_) {
-        if (clocked.system == &system) clocked.active = active;
-    }
-}
-
 void ClockSystem::reset() const {
-    for (const Clocked& clocked : clocked_) clocked.system->initialize();
+    for (ruxa::EntitySystem* system : systems_) system->initialize();
     for (ruxa::EntitySystem* system : resets_.systems) system->initialize();
     if (resets_.stopDecorTweens) resets_.stopDecorTweens();
 }

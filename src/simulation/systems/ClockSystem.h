@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "ruxa/EntitySystem.h"
@@ -19,26 +20,23 @@ public:
         std::function<void()> stopDecorTweens;
     };
 
-    ClockSystem(const Game& game, const std::vector<ruxa::EntitySystem*>& systems, Resets resets);
+    ClockSystem(const Game& game, std::vector<ruxa::EntitySystem*> systems, Resets resets);
 
     void process() override;
 
-    void activateSystem(const ruxa::EntitySystem& system) { setActive(system, true); }
-    void deactivateSystem(const ruxa::EntitySystem& system) { setActive(system, false); }
+    /// In the order in which they run.
+    const std::vector<ruxa::EntitySystem*>& systems() const { return systems_; }
+    void activateSystem(const ruxa::EntitySystem& system) { deactivated_.erase(&system); }
+    void deactivateSystem(const ruxa::EntitySystem& system) { deactivated_.insert(&system); }
     void pause() { running_ = false; }
     void resume() { running_ = true; }
 
 private:
-    struct Clocked {
-        ruxa::EntitySystem* system = nullptr;
-        bool active = true;
-    };
-
-    void setActive(const ruxa::EntitySystem& system, bool active);
     void reset() const;
 
     const Game& game_;
-    std::vector<Clocked> clocked_;
+    std::vector<ruxa::EntitySystem*> systems_;
+    std::set<const ruxa::EntitySystem*> deactivated_;
     Resets resets_;
     bool running_ = true;
 };
