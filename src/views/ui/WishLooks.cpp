@@ -56,6 +56,8 @@ std::optional<int> WishSituation::panelFrame() const {
 
 std::string_view WishListSituation::guide() const {
     if (placeTaken) return "admitted";
+    // A better proposal would have replaced the place held.
+    if (placeHeld && hasProposal) return "worseProposal";
     if (phase >= ValidationSystem::LAST_PHASE) return "phase3";
     if (phase > 0) return phase == 1 ? "phase1" : "phase2";
     return orderingOpen ? "ranking" : "closed";

@@ -40,6 +40,7 @@ struct WishListSituation {
     bool orderingOpen = false;
     bool hasUnset = false;
     bool hasProposal = false;  ///< A line may be answered now.
+    bool placeHeld = false;
     bool placeTaken = false;
 
     /// The label of the line of guidance above the list.

@@ -180,6 +180,7 @@ void WishesController::drawGuidance() const {
                                  .orderingOpen = !closeOrdering_,
                                  .hasUnset = lists(Wish::UNSET),
                                  .hasProposal = awaitsAnswer() && getFirstAvailableIndex() != NONE,
+                                 .placeHeld = lists(Wish::ACCEPTED_BUT),
                                  .placeTaken = lists(Wish::CONFIRMED)};
     const std::string_view hint = isOpen(activeLine_) ? situationOf(activeLine_).hint() : list.hint();
     fill::label(*container(), "guide", listingFinished_ ? list.guide() : NO_GUIDANCE);

@@ -11,6 +11,13 @@ namespace velmora {
 using platform::Event;
 using platform::PointerEvent;
 
+namespace {
+
+/// A pointer that leaves the window never comes up: it only rolls out of the stage.
+constexpr platform::EventType RELEASES[] = {PointerEvent::UP, PointerEvent::ROLL_OUT};
+
+}  // namespace
+
 ScrollTrack::ScrollTrack(platform::Stage& stage, std::function<void(double)> onScroll)
     : stage_(stage), onScroll_(std::move(onScroll)) {}
 
@@ -31,7 +38,7 @@ void ScrollTrack::grab() {
     const double offset = stage_.pointerPosition.y - thumb.y;
     gripOffset_ = offset >= 0 && offset <= thumb.height ? offset : thumb.height / 2;
     stage_.addEventListener(Event::ENTER_FRAME, onFrame_);
-    stage_.addEventListener(PointerEvent::UP, onUp_);
+    for (const auto type : RELEASES) stage_.addEventListener(type, onUp_);
 }
 
 void ScrollTrack::follow() const {
@@ -43,7 +50,7 @@ void ScrollTrack::follow() const {
 void ScrollTrack::release() {
     follow();
     stage_.removeEventListener(Event::ENTER_FRAME, onFrame_);
-    stage_.removeEventListener(PointerEvent::UP, onUp_);
+    for (const auto type : RELEASES) stage_.removeEventListener(type, onUp_);
 }
 
 }  // namespace velmora
