@@ -26,7 +26,7 @@ def activity_lines(year: Year, activity: Activity) -> Iterator[str]:
         {
             "name": year.wording.name(activity.name),
             "type": activity.type,
-            "available": boolean(not is_chosen(activity)),
+            "available": boolean(not activity.is_chosen),
             "blocking": boolean(activity.type == "OBLIGATION"),
         },
     )
@@ -37,22 +37,17 @@ def activity_lines(year: Year, activity: Activity) -> Iterator[str]:
     }
     yield "  " + element("Completion", completion)
     if activity.energy:
-        yield "  " + element("EnergyModifier", {"energyPerDay": number(year.rate(activity.energy))})
+        yield "  " + element("EnergyModifier", {"energyPerDay": number(year.rate(activity, activity.energy))})
     if activity.mood:
-        yield "  " + element("MoodModifier", {"moodPerDay": number(year.rate(activity.mood))})
+        yield "  " + element("MoodModifier", {"moodPerDay": number(year.rate(activity, activity.mood))})
     yield "  " + element("sceneLabel", {}, activity.scene)
     yield "</activity>"
-
-
-def is_chosen(activity: Activity) -> bool:
-    """Whether it is the player who launches the activity."""
-    return activity.type not in ("OBLIGATION", "INACTIVITY")
 
 
 def obligation_events(year: Year) -> Iterator[Event]:
     """Launches each obligation. In a category that is full already, it takes the place of the other boxes."""
     for category in year.plan.categories:
-        others = [year.wording.name(activity.name) for activity in category.activities if is_chosen(activity)]
+        others = [year.wording.name(activity.name) for activity in category.activities if activity.is_chosen]
         for obligation in (activity for activity in category.activities if activity.type == "OBLIGATION"):
             span = year.span_of(obligation)
             yield on(span.first, "LAUNCH_ACTIVITY", obligation.name)
@@ -63,7 +58,7 @@ def obligation_events(year: Year) -> Iterator[Event]:
 
 def opening_events(year: Year) -> Iterator[Event]:
     """Keeps a box grey whenever pressing it would do nothing: out of season, during an obligation, once complete."""
-    for activity in filter(is_chosen, year.activities):
+    for activity in (activity for activity in year.activities if activity.is_chosen):
         name = year.wording.name(activity.name)
         needs = year.conditions(activity.needs)
         if activity.type == "NORMAL":
@@ -93,8 +88,8 @@ def surprise_rate_events(year: Year) -> Iterator[Event]:
             ("MoodModifier", "moodPerDay", activity.mood, surprise.mood),
         ):
             if unusual is not None:
-                yield change(first, name, component, rate, year.rate(unusual))
-                yield change(last + 1, name, component, rate, year.rate(usual))
+                yield change(first, name, component, rate, year.rate(activity, unusual))
+                yield change(last + 1, name, component, rate, year.rate(activity, usual))
 
 
 def change(day: int, activity: str, component: str, field: str, value: float) -> Event:

@@ -15,6 +15,7 @@ class Difficulty:
     name: str
     day_ms: int
     drain: float
+    respite: float
     workload: float
     hint_spacing: float
     domain_stars: int
@@ -34,6 +35,11 @@ class Activity:
     day: int = 0
     seasons: Sequence[Sequence[int]] = ((0, YEAR_DAYS - 1),)
     needs: Sequence[str] = ()
+
+    @property
+    def is_chosen(self) -> bool:
+        """Whether it is the player who launches it."""
+        return self.type not in ("OBLIGATION", "INACTIVITY")
 
 
 @dataclass(frozen=True)

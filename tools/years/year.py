@@ -40,9 +40,10 @@ class Year:
         length = activity.length * (self.difficulty.workload if activity.graded else 1)
         return max(1, round(length * self.difficulty.day_ms / ENGINE_DAY_MS))
 
-    def rate(self, per_calendar_day: float) -> float:
-        drain = self.difficulty.drain if per_calendar_day < 0 else 1
-        return per_calendar_day * drain * ENGINE_DAY_MS / self.difficulty.day_ms
+    def rate(self, activity: Activity, per_calendar_day: float) -> float:
+        gain = 1 if activity.is_chosen else self.difficulty.respite
+        factor = self.difficulty.drain if per_calendar_day < 0 else gain
+        return per_calendar_day * factor * ENGINE_DAY_MS / self.difficulty.day_ms
 
     def span_of(self, obligation: Activity) -> Span:
         """The days on which an obligation really runs, once its length has been rounded."""

@@ -1,0 +1,158 @@
+// What each way of playing must lead to. Every year here is played by presses, from the main menu to the end screen.
+
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "years/Levels.h"
+#include "years/players/Habits.h"
+#include "years/players/Player.h"
+
+namespace velmora::years {
+namespace {
+
+using namespace habits;
+using testing::HasSubstr;
+
+class Year : public LevelTest {
+protected:
+    /// Also prints how the year went, which is what whoever tunes the content wants to read.
+    static Outcome playAs(const Player& player) {
+        const Outcome outcome = play(player, persona(), difficulty());
+        std::cout << "grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
+                  << ", exam " << outcome.examGrade << (outcome.won ? ", won " : ", lost ") << outcome.domainStars
+                  << "+" << outcome.typeStars << " on day " << outcome.day << "\n";
+        return outcome;
+    }
+
+    static void expectDefeat(const Player& player, std::string_view cause) {
+        const Outcome outcome = playAs(player);
+        EXPECT_FALSE(outcome.won);
+        EXPECT_THAT(outcome.text, HasSubstr(std::string(cause)));
+    }
+};
+
+auto always(Answer answer) {
+    return [answer](const Memory&) { return answer; };
+}
+
+auto onlyEasiest(bool (*suits)(const Place&)) {
+    return [suits](const Memory& memory) { return std::vector{easiest(memory, suits)}; };
+}
+
+class EveryYear : public Year {};
+INSTANTIATE_TEST_SUITE_P(Play, EveryYear, everyPersonaAt(EASY, MEDIUM, HARD), LevelTest::nameOf);
+
+TEST_P(EveryYear, PlanningWinsTheDreamAndBeatsWorkWithoutRest) {
+    const Outcome planner = playAs({.spendDay = planWell, .wishes = dreamToSafe});
+    EXPECT_TRUE(planner.won) << planner.text;
+    EXPECT_EQ(planner.domainStars, 3);
+    EXPECT_EQ(planner.typeStars, 3);
+    EXPECT_EQ(planner.school, dreamToSafe(planner.memory).front().school);
+    EXPECT_EQ(planner.memory.proposals, 1);
+
+    const Outcome restless = playAs({.spendDay = neverRest, .wishes = dreamToSafe});
+    EXPECT_LT(restless.examGrade, planner.examGrade - 2);
+    EXPECT_EQ(restless.won, difficulty() != HARD);
+}
+
+TEST_P(EveryYear, DoingNothingLosesForWantOfAWish) {
+    expectDefeat({.takesTutorial = false}, "Aucun vœu n’a été validé");
+}
+
+TEST_P(EveryYear, DriftingStillComesToOneEnd) {
+    const auto seed = static_cast<unsigned>(persona().front() + persona().back()) * 3 + difficulty();
+    const auto answer = [seed](const Memory& memory) { return static_cast<Answer>((seed + memory.proposals) % 4); };
+    EXPECT_THAT(playAs({.spendDay = drift(seed), .wishes = dreamToSafe, .answer = answer}).text, HasSubstr(persona()));
+}
+
+class EasyYear : public Year {};
+INSTANTIATE_TEST_SUITE_P(Play, EasyYear, everyPersonaAt(EASY), LevelTest::nameOf);
+
+TEST_P(EasyYear, PlanningWinsFromTheLowestAndTheHighestGrade) {
+    for (const int grade : {6, 17}) {
+        const Outcome outcome = playAs({.spendDay = planWell, .wishes = dreamToSafe, .grade = grade});
+        EXPECT_TRUE(outcome.won) << grade << ": " << outcome.text;
+    }
+}
+
+TEST_P(EasyYear, FollowingTheHintsLateWins) {
+    const Outcome outcome = playAs({.spendDay = followHints, .wishes = asAdvised});
+    EXPECT_TRUE(outcome.won) << outcome.text;
+}
+
+TEST_P(EasyYear, WishingOnlyBeyondOnesNoteLoses) {
+    const auto tooHigh = [](const Memory& memory) { return std::vector{easiest(memory, &Place::isDream)}; };
+    expectDefeat({.spendDay = planWell, .wishes = tooHigh, .grade = 8}, "trop sélectifs");
+}
+
+class HardYear : public Year {};
+INSTANTIATE_TEST_SUITE_P(Play, HardYear, everyPersonaAt(HARD), LevelTest::nameOf);
+
+TEST_P(HardYear, FollowingTheHintsLateLosesEvenWithTheBestWishes) {
+    const Outcome outcome = playAs({.spendDay = followHints, .wishes = dreamToSafe});
+    EXPECT_FALSE(outcome.won) << outcome.text;
+    EXPECT_TRUE(outcome.memory.wishesMade);
+}
+
+// The other endings are worded alike for everyone, so one girl and one boy play them.
+class Ending : public Year {};
+INSTANTIATE_TEST_SUITE_P(Play, Ending, testing::Combine(testing::Values("Telisse", "Kolan"), testing::Values(HARD)),
+                         LevelTest::nameOf);
+
+TEST_P(Ending, Renouncing) {
+    expectDefeat({.spendDay = planWell, .wishes = dreamToSafe, .answer = always(Answer::RENOUNCE)}, "a renoncé");
+}
+
+TEST_P(Ending, RefusingEverything) {
+    expectDefeat({.spendDay = planWell, .wishes = dreamToSafe, .answer = always(Answer::NO_BUT)}, "a refusé");
+}
+
+TEST_P(Ending, FailingTheExamWithAPlace) {
+    expectDefeat({.spendDay = planWithout({"Cours", "Réviser"}), .wishes = dreamToSafe, .grade = 9},
+                 "pas obtenu son bac");
+}
+
+TEST_P(Ending, SendingNoFile) {
+    const auto selective = onlyEasiest([](const Place& place) { return place.winsHard(); });
+    expectDefeat({.spendDay = planWithout({"Dossier"}), .wishes = selective}, "presque vide");
+}
+
+TEST_P(Ending, SettlingForAnotherDomain) {
+    const auto elsewhere = onlyEasiest([](const Place& place) { return place.domainStars == 2; });
+    expectDefeat({.spendDay = planWell, .wishes = elsewhere}, "ce domaine ne suffit pas");
+}
+
+TEST_P(Ending, SettlingForAnotherFormationType) {
+    const auto otherType =
+        onlyEasiest([](const Place& place) { return place.domainStars == 3 && place.typeStars == 1; });
+    expectDefeat({.spendDay = planWell, .wishes = otherType}, "ce type de formation");
+}
+
+TEST_P(Ending, HoldingAPlaceAndFinishingOnesResearchLateBringsTheDream) {
+    const auto spendDay = [](Seat& seat, const Memory& memory) {
+        memory.proposals == 0 ? planWithout({"Recherches", "Réviser"})(seat, memory) : planWell(seat, memory);
+    };
+    const Outcome outcome =
+        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 14});
+    EXPECT_GT(outcome.memory.proposals, 1);
+    EXPECT_EQ(outcome.school, dreamToSafe(outcome.memory).front().school);
+}
+
+// The last phase offers a held place anew, for a yes or a no, unless the note only just reaches it. A student who never
+// works but finds out about everything goes from a grade of 15 to a note of 15 - 4.5 + 2, rounded down to 12.
+TEST_P(Ending, HoldingAPlaceToTheEnd) {
+    const auto justInReach = [](const Memory& memory) {
+        return std::vector{easiest(memory, &Place::isDream),
+                           easiest(memory, [](const Place& place) { return place.requiredNote == 12; })};
+    };
+    const Outcome outcome = playAs({.spendDay = planWithout({"Cours", "Réviser"}),
+                                    .wishes = justInReach,
+                                    .answer = always(Answer::YES_BUT),
+                                    .grade = 15});
+    EXPECT_TRUE(outcome.won);
+    EXPECT_THAT(outcome.text, HasSubstr("la place gardée"));
+}
+
+}  // namespace
+}  // namespace velmora::years

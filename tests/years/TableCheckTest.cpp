@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include "constants/Texts.h"
+#include "util/Log.h"
+#include "util/StringsUtils.h"
+#include "years/Content.h"
+#include "years/Fit.h"
+#include "years/Levels.h"
+
+namespace velmora::years {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+
+constexpr std::string_view ROOT_CLIP = "viewComponents.implementation.Gui";
+
+TEST(Tables, LoadWithoutAWarning) {
+    std::vector<Log::Entry> warnings;
+    Content content;
+    const Log::Sink previous = Log::setSink([&warnings](const Log::Entry& entry) { warnings.push_back(entry); });
+    EXPECT_NO_THROW(XML2VO(content.assets(), content.textPort()));
+    Log::setSink(previous);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    std::vector<std::string> personas;
+    for (const LevelEntry& level : content.levels()) personas.push_back(level.name);
+    EXPECT_THAT(personas, testing::ElementsAreArray(PERSONAS));
+}
+
+TEST(Tables, EverySearchGivesAListOfAReadableLength) {
+    const Content content;
+    std::map<std::string, int> results;
+    for (const Place& place : content.placesOpenTo("Telisse")) ++results[place.formationType];
+    EXPECT_EQ(results.size(), content.assets().requireXml("formationTypes").children.size());
+    for (const auto& [type, count] : results) EXPECT_TRUE(count >= 3 && count <= 15) << type << ": " << count;
+}
+
+TEST(Tables, EveryPreferenceCanBeWishedForAndOnlyAVeryGoodYearReachesTheDream) {
+    const Content content;
+    for (const std::string& persona : PERSONAS) {
+        SCOPED_TRACE(persona);
+        const vo::Student& student = content.tables().getStudentProxyById(persona).getStudent();
+        const std::vector<Place> places = content.placesOpenTo(persona);
+        for (const auto& domain : student.preferredDomains) {
+            EXPECT_THAT(places, Contains(Field(&Place::domain, domain.label)));
+            EXPECT_EQ(domain.nbStars, &domain == &student.preferredDomains.front() ? 3U : 2U);
+        }
+        for (const auto& type : student.preferredFormationTypes) {
+            EXPECT_THAT(places, Contains(Field(&Place::formationType, type.label)));
+            EXPECT_EQ(type.nbStars, &type == &student.preferredFormationTypes.front() ? 3 : 2);
+        }
+        int easiestDream = 99, easiestHardWin = 99;
+        for (const Place& place : places) {
+            if (place.isDream()) easiestDream = std::min(easiestDream, place.requiredNote);
+            if (place.winsHard()) easiestHardWin = std::min(easiestHardWin, place.requiredNote);
+        }
+        EXPECT_EQ(easiestDream, 16);
+        EXPECT_EQ(easiestHardWin, 11);
+    }
+}
+
+TEST(Tables, SchoolsAndFormationTypesFitEveryFieldThatShowsThem) {
+    Content content;
+    const auto form = content.drawing("KVZForm");
+    const auto menuRow = content.drawing("IphoneComboBoxItem");
+    const std::array rows = {content.drawing("IphoneResult"), content.drawing("WishLine")};
+    const std::array windows = {content.drawing("KVZNewWishWindow"), content.drawing("KVZDetailWindow"),
+                                content.drawing("end_window")};
+    for (const UniversityProxy& proxy : content.tables().getUniversityProxies()) {
+        const auto expectFitsRowsAndWindows = [&](std::string_view inRow, std::string_view inWindow, const auto& item) {
+            for (const auto& row : rows) expectFits(*row, inRow, item.label);
+            for (const auto& window : windows) expectFits(*window, inWindow, item.label);
+        };
+        const vo::University& school = proxy.getUniversity();
+        expectFitsRowsAndWindows("txt_university", "etablissementLabel", school);
+        for (const auto& window : windows) expectFits(*window, "regionLabel", school.region);
+        expectFits(*windows[1], "statutLabel", school.type);
+        expectFits(*windows[1], "hebergementLabel", school.campus);
+        for (const vo::Sector& domain : proxy.getSectors())
+            expectFitsRowsAndWindows("txt_sector", "domaineLabel", domain);
+        for (const vo::FormationType& type : proxy.getFormationTypes()) {
+            expectFitsRowsAndWindows("txt_formation", "formationLabel", type);
+            expectFits(*menuRow, "itemText", type.label);
+            expectFits(*form, "searchViewComponent/_iphoneFormationsCB/combobox/selectedText/itemText", type.label);
+            expectFits(*form, "searchViewComponent/txt_message", StringsUtils::lineFeed(type.selection));
+            expectFits(*form, "searchViewComponent/txt_message2", StringsUtils::lineFeed(type.description));
+        }
+    }
+}
+
+TEST(Tables, PersonasFitTheLevelScreensAndTheDashboard) {
+    Content content;
+    const auto root = content.drawing(ROOT_CLIP);
+    const auto dashboard = content.drawing("Dashboard");
+    ASSERT_TRUE(dashboard->gotoAndStop("mission"));
+    for (const LevelEntry& level : content.levels()) {
+        ASSERT_TRUE(root->gotoAndStop("LEVEL_MENU"));
+        expectFits(*root, "level0/nameLabel", level.name);
+        expectFits(*root, "level0/bacLabel", level.bacLabel);
+        expectFits(*root, "level0/regionLabel", level.regionLabel);
+
+        ASSERT_TRUE(root->gotoAndStop("LEVEL_DESC"));
+        expectFits(*root, "window/title",
+                   content.texts().localize(Texts::LEVEL_TITLE, {{Texts::TAG_NAME, level.name}}));
+        expectFits(*root, "window/description", level.description);
+        EXPECT_TRUE(root->child<platform::Clip>("window/perso").frameOf(level.name)) << level.name;
+
+        ASSERT_TRUE(root->gotoAndStop("LEVEL_DETAIL"));
+        const vo::Student& student = content.tables().getStudentProxyById(level.name).getStudent();
+        for (const platform::Sprite* profile : {&root->child<platform::Clip>("window"), dashboard.get()}) {
+            expectFits(*profile, "localisationLabel", student.currentLocalization);
+            expectFits(*profile, "formationLabel", student.currentFormation);
+            for (std::size_t rank = 0; rank < 3; ++rank) {
+                expectFits(*profile, "wishLabel" + std::to_string(rank + 1), student.preferredDomains.at(rank).label);
+            }
+        }
+    }
+}
+
+TEST(Tables, TextsFitTheirWindowsWithEveryName) {
+    const struct {
+        std::string_view symbol, field;
+        std::vector<std::string_view> ids;
+    } windows[] = {
+        {"NotesWindow",
+         "message",
+         {Texts::COMMENT_UP, Texts::COMMENT_UP2, Texts::COMMENT_SAME, Texts::COMMENT_DOWN, Texts::COMMENT_DOWN2}},
+        {"ResultsWindow",
+         "result",
+         {Texts::COMMENT_BAC_0_10, Texts::COMMENT_BAC_10_12, Texts::COMMENT_BAC_12_14, Texts::COMMENT_BAC_14_16,
+          Texts::COMMENT_BAC_16_18, Texts::COMMENT_BAC_18_20}},
+        {"ValidationWindow",
+         "label",
+         {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3, Texts::VALIDATION_NONE_1,
+          Texts::VALIDATION_NONE_2, Texts::VALIDATION_NONE_3}},
+        {"WarningPopUp",
+         "text",
+         {Texts::WISH_EXIST, Texts::MAX_PERMITTED_DOMAIN, Texts::MAX_PERMITTED_PER_DOMAIN, Texts::MAX_TOTAL,
+          Texts::FORMATION_NOT_AVAILABLE_FOR_THIS_PROFILE, Texts::FACEBOOK_WARNING, Texts::FACEBOOK_POSTED,
+          Texts::LEVEL_LOAD_ERROR}},
+        {"KVZForm", "searchViewComponent/txt_message2", {Texts::NO_RESULT}},
+        {"KVZForm", "attention/txt_attention", {Texts::WISH_ATTENTION}},
+        {"KVZNewWishWindow", "description", {Texts::NEW_WISH}},
+        {"KVZConfirmWindow", "title", {Texts::WARNING_TITLE}},
+        {"KVZConfirmWindow", "message", {Texts::KVZ_CONFIRM_PANIC}},
+    };
+    Content content;
+    for (const auto& window : windows) {
+        const auto drawing = content.drawing(window.symbol);
+        for (const std::string_view id : window.ids) {
+            for (const LevelEntry& level : content.levels()) {
+                const TagValue name(Texts::TAG_NAME, level.name);
+                const TagValue file(Texts::TAG_FILE, level.levelUrlsByDifficulty.at(MEDIUM - 1));
+                expectFits(*drawing, window.field, content.texts().localize(id, {name, file}));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::years

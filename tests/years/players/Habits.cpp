@@ -1,0 +1,127 @@
+#include "years/players/Habits.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <stdexcept>
+
+#include "years/players/Seat.h"
+
+namespace velmora::years::habits {
+
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+constexpr double LOW_ENERGY = 50;
+constexpr double LOW_MOOD = 0.15;
+constexpr int DAYS_BETWEEN_LOOKS = 4;
+
+/// Errands first: they have seasons, and work has not.
+constexpr std::array<std::string_view, 9> DUTIES = {
+    "Inscription", "Vœux", "Conseillère", "Salon", "Portes ouvertes", "Dossier", "Recherches", "Cours", "Réviser"};
+
+/// A word of each task's title, and the activity that it calls for.
+constexpr std::pair<std::string_view, std::string_view> TASK_WORDS[] = {
+    {"Cours", "Cours"},    {"Réviser", "Réviser"}, {"conseillère", "Conseillère"}, {"recherches", "Recherches"},
+    {"salon", "Salon"},    {"vœux", "Vœux"},       {"inscription", "Inscription"}, {"portes", "Portes ouvertes"},
+    {"dossier", "Dossier"}};
+
+bool isResting(const Hud& hud) {
+    return std::any_of(hud.boxes.begin(), hud.boxes.end(),
+                       [&hud](const Hud::Box& box) { return box.name == hud.running && box.category == "MORAL"; });
+}
+
+/// Turns to the first of the activities that is open. False when none is.
+bool takeUp(Seat& seat, const Hud& hud, const Names& activities) {
+    for (const std::string_view activity : activities) {
+        if (!hud.isOpen(activity)) continue;
+        if (hud.running != activity) seat.choose(activity);
+        return true;
+    }
+    return false;
+}
+
+Names dutiesLeft(const Memory& memory, const Names& leftOut) {
+    Names duties(DUTIES.begin(), DUTIES.end());
+    if (memory.wishesMade) std::erase(duties, "Vœux");
+    for (const std::string_view activity : leftOut) std::erase(duties, activity);
+    return duties;
+}
+
+void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
+    const Hud hud = seat.hud();
+    if (isResting(hud)) return;
+    if (hud.energy < LOW_ENERGY && takeUp(seat, hud, {"Dormir"})) return;
+    if (hud.mood < LOW_MOOD && takeUp(seat, hud, {"Sortir", "Sport"})) return;
+    takeUp(seat, hud, dutiesLeft(memory, leftOut));
+}
+
+}  // namespace
+
+void planWell(Seat& seat, const Memory& memory) {
+    plan(seat, memory, {});
+}
+
+void neverRest(Seat& seat, const Memory& memory) {
+    takeUp(seat, seat.hud(), dutiesLeft(memory, {}));
+}
+
+std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
+    return [activities](Seat& seat, const Memory& memory) { plan(seat, memory, activities); };
+}
+
+void followHints(Seat& seat, const Memory& /*memory*/) {
+    if (seat.hud().day % DAYS_BETWEEN_LOOKS != 0) return;
+    if (const auto glowing = seat.followHighlight()) return seat.choose(*glowing);
+    if (!seat.hud().running.empty()) return;
+    Names wanted;
+    for (const std::string& title : seat.readChecklist()) {
+        const auto* task = std::find_if(std::begin(TASK_WORDS), std::end(TASK_WORDS), [&title](const auto& candidate) {
+            return title.find(candidate.first) != std::string::npos;
+        });
+        if (task == std::end(TASK_WORDS)) throw std::runtime_error("no activity answers the task " + title);
+        wanted.push_back(task->second);
+    }
+    takeUp(seat, seat.hud(), wanted);
+}
+
+std::function<void(Seat&, const Memory&)> drift(unsigned seed) {
+    return [random = std::mt19937(seed)](Seat& seat, const Memory&) mutable {
+        const Hud hud = seat.hud();
+        if (random() % 2 == 0) takeUp(seat, hud, {hud.boxes[random() % hud.boxes.size()].name});
+    };
+}
+
+Place easiest(const Memory& memory, const std::function<bool(const Place&)>& suits) {
+    const Place* best = nullptr;
+    for (const Place& place : memory.places) {
+        if (suits(place) && (!best || place.requiredNote < best->requiredNote)) best = &place;
+    }
+    if (!best) throw std::runtime_error("no place suits");
+    return *best;
+}
+
+std::vector<Place> dreamToSafe(const Memory& memory) {
+    return {easiest(memory, &Place::isDream), easiest(memory, &Place::winsHard),
+            easiest(memory, [](const Place& place) { return place.domainStars >= 2; })};
+}
+
+std::vector<Place> asAdvised(const Memory& memory) {
+    std::vector<Place> named = memory.places;
+    std::erase_if(named, [&memory](const Place& place) {
+        return place.domainStars == 1 || memory.messages.find(place.school) == std::string::npos;
+    });
+    const auto appeal = [](const Place& place) {
+        return std::tuple(place.domainStars, place.typeStars, place.requiredNote);
+    };
+    std::stable_sort(named.begin(), named.end(), [&](const Place& a, const Place& b) { return appeal(a) > appeal(b); });
+    std::vector<Place> onePerSchool;
+    for (const Place& place : named) {
+        const auto sameSchool = [&place](const Place& other) { return other.school == place.school; };
+        if (std::none_of(onePerSchool.begin(), onePerSchool.end(), sameSchool)) onePerSchool.push_back(place);
+    }
+    return onePerSchool;
+}
+
+}  // namespace velmora::years::habits

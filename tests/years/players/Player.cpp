@@ -1,0 +1,129 @@
+#include "years/players/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "simulation/components/Game.h"
+#include "years/players/Seat.h"
+
+namespace velmora::years {
+
+namespace {
+
+constexpr int LAST_DAY = 317;
+/// Several times what the slowest year takes.
+constexpr int MAX_TURNS = 10'000;
+
+/// One year in progress: it reacts to whichever screen is up.
+class Playthrough {
+public:
+    Playthrough(const Player& player, const Content& content, const std::string& persona, Difficulty difficulty)
+        : player_(player), seat_(content.level(persona).id * 3 + difficulty) {
+        memory().places = content.placesOpenTo(persona);
+        seat_.launch(static_cast<int>(content.level(persona).id), player.grade, difficulty);
+    }
+
+    Outcome playToTheEnd() {
+        for (int turn = 0; seat_.screen() != Game::VICTORY && seat_.screen() != Game::DEFEAT; ++turn) {
+            if (turn == MAX_TURNS || seat_.hud().day > LAST_DAY) {
+                throw std::runtime_error("no end comes; on " + seat_.screen() + ", day " +
+                                         std::to_string(seat_.hud().day));
+            }
+            if (seat_.screen() == Game::INGAME) {
+                liveOn();
+            } else {
+                handleWindow();
+            }
+        }
+        readEndScreen();
+        return outcome_;
+    }
+
+private:
+    Memory& memory() { return outcome_.memory; }
+
+    void liveOn() {
+        const int today = seat_.hud().day;
+        if (std::exchange(lastDay_, today) != today && player_.spendDay) player_.spendDay(seat_, memory());
+        seat_.wait();
+    }
+
+    void handleWindow() {
+        seat_.wait();
+        expectTextsToFit();
+        const std::string screen = seat_.screen();
+        if (seat_.sees("tutorialEnable"))
+            return seat_.press(player_.takesTutorial ? "tutorialEnable" : "tutorialDisable");
+        if (seat_.sees("bouton_next")) return seat_.press("bouton_next");
+        if (screen == Game::KVZ) return useForm();
+        if (screen == Game::MESSAGE) memory().messages += seat_.read("text");
+        if (screen == Game::NOTES) memory().reports.push_back(gradeShown());
+        if (screen == Game::RESULTS) outcome_.examGrade = gradeShown();
+        seat_.press("closeButton");
+    }
+
+    void useForm() {
+        Form form(seat_);
+        if (!std::exchange(memory().wishesMade, true)) {
+            for (const Place& place : player_.wishes(memory())) form.wishFor(place);
+        } else if (form.openProposal()) {
+            const Answer answer = player_.answer(memory());
+            form.answer(form.offers(answer) ? answer : Answer::YES);
+            ++memory().proposals;
+        }
+        expectTextsToFit();
+        form.close();
+    }
+
+    void readEndScreen() {
+        seat_.wait();
+        expectTextsToFit();
+        EXPECT_THAT(seat_.stackedScreens(), testing::ElementsAre(Game::INGAME, seat_.screen()));
+        outcome_.won = seat_.screen() == Game::VICTORY;
+        outcome_.day = seat_.hud().day;
+        outcome_.text = seat_.read("window/label");
+        outcome_.school = seat_.read("window/etablissementLabel");
+        outcome_.domainStars = brightStars("domainStar");
+        outcome_.typeStars = brightStars("formationStar");
+        EXPECT_LE(outcome_.day, LAST_DAY);
+        seat_.press("window/nextButton");
+        EXPECT_EQ(seat_.screen(), Game::MAIN_MENU);
+    }
+
+    int brightStars(const std::string& name) {
+        int count = 0;
+        for (const char* rank : {"1", "2", "3"}) {
+            for (const auto& star : seat_.look(name + rank)) count += star.object->alpha() == 1 ? 1 : 0;
+        }
+        return count;
+    }
+
+    double gradeShown() {
+        std::string shown = seat_.read("average");
+        std::replace(shown.begin(), shown.end(), ',', '.');
+        return std::stod(shown);
+    }
+
+    void expectTextsToFit() {
+        for (const auto& object : seat_.look()) {
+            if (object.text) {
+                EXPECT_TRUE(object.text->fits) << object.path << ": " << object.text->content;
+            }
+        }
+    }
+
+    const Player& player_;
+    Seat seat_;
+    Outcome outcome_;
+    int lastDay_ = -1;
+};
+
+}  // namespace
+
+Outcome play(const Player& player, const std::string& persona, Difficulty difficulty) {
+    return Playthrough(player, Content(), persona, difficulty).playToTheEnd();
+}
+
+}  // namespace velmora::years

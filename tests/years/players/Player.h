@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "years/Levels.h"
+#include "years/players/Form.h"
+
+namespace velmora::years {
+
+class Seat;
+
+/// What a player remembers of the year so far.
+struct Memory {
+    std::vector<Place> places;  ///< From the content tables: all that the persona may wish for.
+    std::string messages;       ///< Every pop-up that was shown, one after the other.
+    std::vector<double> reports;
+    bool wishesMade = false;
+    int proposals = 0;
+};
+
+/// A way of playing: three habits, which tests mix.
+struct Player {
+    /// Called once a day. Left empty, the player does nothing but close windows.
+    std::function<void(Seat&, const Memory&)> spendDay;
+    /// Called when the form first opens. The best wish comes first.
+    std::function<std::vector<Place>(const Memory&)> wishes;
+    /// An answer that the form does not offer becomes "Oui".
+    std::function<Answer(const Memory&)> answer = [](const Memory&) { return Answer::YES; };
+    int grade = 12;
+    bool takesTutorial = true;
+};
+
+/// What the end screen and the reports before it showed.
+struct Outcome {
+    bool won = false;
+    int day = 0;
+    std::string text;
+    std::string school;
+    int domainStars = 0;
+    int typeStars = 0;
+    double examGrade = 0;
+    Memory memory;
+};
+
+/// Plays one level from the main menu to its end screen and back. Whatever the player does, the test fails unless every
+/// text fits its window and the year ends in exactly one result, on time.
+Outcome play(const Player& player, const std::string& persona, Difficulty difficulty);
+
+}  // namespace velmora::years
