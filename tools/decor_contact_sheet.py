@@ -12,7 +12,7 @@ from pathlib import Path
 from decor.sources import PERSONAS, Sources
 
 ROOT = Path(__file__).resolve().parent.parent
-SPEECH = "Encore un chapitre de mathématiques, puis je file au salon de l’orientation pour me renseigner sur les écoles !"
+SPEECH = "Encore un chapitre de mathématiques, puis je file au salon de l’orientation pour me renseigner un peu."
 TOP_BAR = [(8, 7, 184, 51), (194, 7, 390, 51), (544, 7, 642, 51)]
 # The scenes of each category, by the left edge of the box that their activity shows while it runs.
 BOX_LEFT = {
@@ -26,7 +26,8 @@ BOX_LEFT = {
 def draw_scene(persona: str, label: str, picture: Path, with_bubble: bool) -> None:
     bubble = ["--show", "bulle", "--set", f"bulle/text={SPEECH}"] if with_bubble else []
     library = ROOT / f"assets/gfx/gfx_{persona}.svg"
-    subprocess.run([ROOT / "build/preview", library, f"decor_{persona}", picture, "--frame", label, *bubble], check=True)
+    subprocess.run([ROOT / "build/preview", library, f"decor_{persona}", picture, "--frame", label, *bubble],
+                   check=True)
     covered = TOP_BAR + [(x, 288, x + 160, 358) for x, labels in BOX_LEFT.items() if label.startswith(labels)]
     boxes = " ".join("roundrectangle {},{} {},{} 12,12".format(*box) for box in covered)
     subprocess.run(["mogrify", "-fill", "#FFF8ECB0", "-draw", boxes, "-crop", "650x360+0+0", "+repage", picture],

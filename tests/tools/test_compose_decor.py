@@ -31,7 +31,8 @@ class Decor:
 class ComposeDecorTest(unittest.TestCase):
     def test_committed_files_are_up_to_date(self) -> None:
         for path, text in compose_decor.compose().items():
-            self.assertTrue(path.read_text(encoding="utf-8") == text, f"{path.name} is stale: run tools/compose_decor.py")
+            committed = path.read_text(encoding="utf-8")
+            self.assertTrue(committed == text, f"{path.name} is stale: run tools/compose_decor.py")
 
     def test_every_scene_has_its_nine_children_a_hidden_bubble_and_some_life(self) -> None:
         for persona in PERSONAS:

@@ -82,7 +82,8 @@ def _on_neck(figure: Element, shapes: list[Element]) -> Element:
 def _head(figure: Element) -> Element:
     eyes, mouth = figure.get("face", "open smile").split()
     turn = float(figure.get("turn", 0))
-    face = [_put("features"), _put(f"brows_{figure.get('brows', 'level')}"), _put(f"eyes_{eyes}"), _put(f"mouth_{mouth}")]
+    brows = figure.get("brows", "level")
+    face = [_put("features"), _put(f"brows_{brows}"), _put(f"eyes_{eyes}"), _put(f"mouth_{mouth}")]
     over_face = [part for part in _FOLLOWS_TURN if part not in figure.get("without", "").split()]
     shapes = [_put("skull"), make("g", face, transform=f"translate({spell(turn)})" if turn else ""),
               *(_put(part, at=spell(turn * _FOLLOWS_TURN[part], 0) if turn else "") for part in over_face),

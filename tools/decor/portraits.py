@@ -35,5 +35,6 @@ def compose(sources: Sources) -> str:
             symbols.append(_symbol(bust, library.draw(cut_out, sources.persona(persona))))
             frames.setdefault(suffix, []).append(svg.make("use", href=f"#{bust}", data_frames=persona.capitalize()))
     labels = " ".join(f"{persona.capitalize()}:{frame}" for frame, persona in enumerate(PERSONAS, start=2))
-    symbols += [_symbol(f"portrait{suffix}", silhouette + busts, data_labels=labels) for suffix, busts in frames.items()]
+    symbols += [_symbol(f"portrait{suffix}", silhouette + busts, data_labels=labels)
+                for suffix, busts in frames.items()]
     return svg.document([*library.definitions, *symbols])
