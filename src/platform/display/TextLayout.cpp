@@ -40,7 +40,8 @@ std::string_view withoutFinalBlanks(std::string_view text) {
 
 void wrapParagraph(std::string_view paragraph, const TextBox& box, TextPort& port, TextLayout& layout) {
     const bool wraps = box.wordWrap && box.width > 0;
-    layout.lines.emplace_back();
+    const double gap = layout.lines.empty() ? 0 : box.paragraphGap;
+    layout.lines.emplace_back().gapAbove = gap;
     double pen = 0;
     while (!paragraph.empty()) {
         const std::string_view word = takeWord(paragraph);
@@ -67,11 +68,14 @@ void placeLines(TextLayout& layout, TextAlign align, const TextBox& box, double 
     const double size = layout.font.size;
     const auto count = static_cast<double>(layout.lines.size());
     const bool boxed = box.width > 0;
-    const double top = (box.height - count * lineHeight) * shareOf(box.verticalAlign);
+    double gaps = 0;
+    for (const TextLayout::Line& line : layout.lines) gaps += line.gapAbove;
+    const double top = (box.height - count * lineHeight - gaps) * shareOf(box.verticalAlign);
     double baseline = boxed ? top + (lineHeight + (ASCENT - DESCENT) * size) / 2 : 0;
 
-    layout.fits = !boxed || (count - 1) * lineHeight + INK_HEIGHT * size <= box.height + TOLERANCE;
+    layout.fits = !boxed || (count - 1) * lineHeight + gaps + INK_HEIGHT * size <= box.height + TOLERANCE;
     for (TextLayout::Line& line : layout.lines) {
+        baseline += line.gapAbove;
         line.origin = {(box.width - line.width) * shareOf(align), baseline};
         const Rect extent{line.origin.x, baseline - ASCENT * size, line.width, (ASCENT + DESCENT) * size};
         layout.bounds = layout.bounds.united(extent);

@@ -29,6 +29,7 @@ struct TextBox {
     double shrinkTo = 0;    ///< The smallest size that a long text may take; 0 never shrinks.
     VerticalAlign verticalAlign = VerticalAlign::TOP;
     bool wordWrap = true;
+    double paragraphGap = 0;  ///< Added to the line height at each line break of the text itself.
 
     bool operator==(const TextBox&) const = default;
 };
@@ -39,6 +40,7 @@ struct TextLayout {
         std::string text;
         Point origin;  ///< The left end of its baseline.
         double width = 0;
+        double gapAbove = 0;
     };
 
     static TextLayout of(std::string_view text, const TextFormat& format, const TextBox& box, TextPort& port);

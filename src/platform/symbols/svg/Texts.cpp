@@ -33,7 +33,12 @@ TextDefinition readText(const XmlElement& text, const Style& style) {
                                                                    {"bottom", VerticalAlign::BOTTOM}});
     return {contentOf(text),
             style.textFormat(),
-            {box.width, box.height, numberOf(text, "data-line-height"), numberOf(text, "data-shrink"), verticalAlign}};
+            {.width = box.width,
+             .height = box.height,
+             .lineHeight = numberOf(text, "data-line-height"),
+             .shrinkTo = numberOf(text, "data-shrink"),
+             .verticalAlign = verticalAlign,
+             .paragraphGap = numberOf(text, "data-paragraph-gap")}};
 }
 
 Point textOriginOf(const XmlElement& text) {
