@@ -1,0 +1,61 @@
+// Starts the game: fetches the program and its typeface, hands it the browser's services, and runs its frames.
+
+import createProgram from "../velmora.js";
+import { Audio } from "./audio.js";
+import { download, Files } from "./files.js";
+import { page, social } from "./hosting.js";
+import { connectFocus, connectPointer } from "./input.js";
+import { images, Surface } from "./surface.js";
+import { loadFonts, text } from "./text.js";
+import { GameWindow } from "./window.js";
+import { xml } from "./xml.js";
+
+async function loadProgram() {
+    // From bytes rather than as a stream, which would need the server to know the file's type.
+    const wasmBinary = await (await download("velmora.wasm")).arrayBuffer();
+    return createProgram({ wasmBinary });
+}
+
+function runFrames(canvas, game) {
+    const start = performance.now();
+    const frame = (now) => {
+        try {
+            const pixels = (length) => Math.max(Math.round(length * devicePixelRatio), 1);
+            game.frame(Math.max(now - start, 0), pixels(canvas.clientWidth), pixels(canvas.clientHeight));
+            requestAnimationFrame(frame);
+        } catch (error) {
+            showFailure(error);
+        }
+    };
+    frame(start);
+}
+
+async function start() {
+    const [program] = await Promise.all([loadProgram(), loadFonts(download)]);
+    const canvas = document.getElementById("game");
+    const audio = new Audio();
+    const game = new program.WebGame({
+        screen: new Surface(canvas, { alpha: false }),
+        window: new GameWindow(canvas),
+        files: new Files(),
+        images,
+        text,
+        xml,
+        audio,
+        page,
+        social,
+        seed: crypto.getRandomValues(new Uint32Array(1))[0],
+    });
+    if (new URLSearchParams(location.search).has("debug")) {
+        game.logToConsole();
+        window.velmora = game;
+    }
+
+    connectPointer(canvas, game, () => audio.unlock());
+    connectFocus(game);
+    canvas.addEventListener("contextrestored", () => game.repaintAll());
+    document.getElementById("notice").hidden = true;
+    runFrames(canvas, game);
+}
+
+start().catch(showFailure);
