@@ -2,7 +2,7 @@
 
 #include <emscripten/bind.h>
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 using emscripten::val;
@@ -51,7 +51,8 @@ bool PageSocialClient::hasAccessToken() const {
 
 void PageSocialClient::dialog(std::string_view name, const platform::SocialFields& fields, std::string_view display,
                               platform::SocialAnswer answer) {
-    social_.call<void>("dialog", std::string(name), toScript(fields), std::string(display), toScript(std::move(answer)));
+    social_.call<void>("dialog", std::string(name), toScript(fields), std::string(display),
+                       toScript(std::move(answer)));
 }
 
 void PageSocialClient::api(std::string_view path, const platform::SocialFields& fields, std::string_view method,
@@ -59,4 +60,4 @@ void PageSocialClient::api(std::string_view path, const platform::SocialFields& 
     social_.call<void>("api", std::string(path), toScript(fields), std::string(method), toScript(std::move(answer)));
 }
 
-}  // namespace web
+}  // namespace velmora::web

@@ -5,7 +5,7 @@
 #include "platform/ports/PagePort.h"
 #include "platform/ports/SocialPorts.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Calls the functions that the hosting page defines, through page/hosting.js.
 class HostingPage final : public platform::PagePort {
@@ -36,4 +36,4 @@ private:
     emscripten::val social_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 using emscripten::val;
@@ -39,4 +39,4 @@ std::unique_ptr<platform::Voice> WebAudio::play(const std::shared_ptr<platform::
     return std::make_unique<WebVoice>(voice);
 }
 
-}  // namespace web
+}  // namespace velmora::web

@@ -4,7 +4,7 @@
 
 #include "platform/ports/AudioPort.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Plays sounds with page/audio.js.
 class WebAudio final : public platform::AudioPort {
@@ -19,4 +19,4 @@ private:
     emscripten::val audio_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 using emscripten::val;
@@ -37,8 +38,32 @@ std::uint32_t fromBrowser(std::uint32_t pixel) {
 }
 
 std::uint32_t toBrowser(std::uint32_t pixel) {
-    return convert(pixel,
-                   [](std::uint32_t value, std::uint32_t alpha) { return std::min((value * 255 + alpha / 2) / alpha, 255U); });
+    return convert(pixel, [](std::uint32_t value, std::uint32_t alpha) {
+        return std::min((value * 255 + alpha / 2) / alpha, 255U);
+    });
+}
+
+/// A canvas cannot transform a stroke's gradient without its pen. A linear gradient comes out exact; a radial one
+/// stays round.
+platform::Paint inPathCoordinates(const platform::Paint& paint) {
+    const auto inverse = paint.gradient ? paint.gradient->matrix.inverse() : std::nullopt;
+    if (!inverse) return paint;
+
+    platform::Gradient gradient = *paint.gradient;
+    const platform::Matrix matrix = std::exchange(gradient.matrix, {});
+    const platform::Point axis = gradient.to - gradient.from;
+    gradient.from = matrix.map(gradient.from);
+    if (gradient.radial) {
+        gradient.to = matrix.map(gradient.to);
+        gradient.radius *= matrix.meanScale();
+    } else {
+        // The direction across the lines of equal colour, once these are transformed.
+        const platform::Point across{inverse->a * axis.x + inverse->b * axis.y,
+                                     inverse->c * axis.x + inverse->d * axis.y};
+        const double ratio = distance({}, axis) / distance({}, across);
+        gradient.to = gradient.from + across * (ratio * ratio);
+    }
+    return {.gradient = std::make_shared<platform::Gradient>(std::move(gradient))};
 }
 
 }  // namespace
@@ -84,7 +109,7 @@ void WebCanvas::fill(const platform::Path& path, const platform::Paint& paint, p
 void WebCanvas::stroke(const platform::Path& path, const platform::Stroke& stroke) {
     if (!(stroke.width > 0)) return;
     trace(path);
-    usePaint(stroke.paint);
+    usePaint(inPathCoordinates(stroke.paint));
     surface_.call<void>("stroke", stroke.width, static_cast<int>(stroke.cap), static_cast<int>(stroke.join),
                         platform::Stroke::MITER_LIMIT, viewOf(stroke.dashes));
 }
@@ -141,4 +166,4 @@ std::unique_ptr<platform::Canvas> WebImages::createImage(int width, int height) 
     return std::make_unique<WebCanvas>(images_.call<val>("create"), std::max(width, 1), std::max(height, 1));
 }
 
-}  // namespace web
+}  // namespace velmora::web

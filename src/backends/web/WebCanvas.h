@@ -4,7 +4,7 @@
 
 #include "platform/ports/Canvas.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Paints on a Surface of page/surface.js.
 class WebCanvas final : public platform::Canvas {
@@ -52,4 +52,4 @@ private:
     emscripten::val images_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

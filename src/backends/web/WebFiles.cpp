@@ -2,7 +2,7 @@
 
 #include <emscripten/bind.h>
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 /// How the script reports on a download. It owns this object, and deletes it after the last report.
@@ -27,4 +27,4 @@ void WebFiles::read(const std::string& path, platform::LoadCallbacks callbacks) 
     files_.call<void>("read", path, emscripten::val(Report{std::move(callbacks)}));
 }
 
-}  // namespace web
+}  // namespace velmora::web

@@ -4,7 +4,7 @@
 
 #include "platform/ports/FilePort.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Downloads the game's files with page/files.js.
 class WebFiles final : public platform::FilePort {
@@ -17,4 +17,4 @@ private:
     emscripten::val files_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

@@ -1,6 +1,7 @@
 #include <emscripten/bind.h>
 
 #include "app/Velmora.h"
+#include "backends/headless/playtest/Describe.h"
 #include "backends/web/HostingPage.h"
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebCanvas.h"
@@ -12,7 +13,7 @@
 #include "platform/render/Viewport.h"
 #include "util/Log.h"
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 /// The game in a browser: what page/main.js makes and drives. Positions are in the canvas's own pixels.
@@ -48,9 +49,17 @@ public:
     void pointerLeave() { runtime_.pointer().leave(); }
 
     void logToConsole() {
-        velmora::Log::setSink([](const velmora::Log::Entry& entry) {
+        Log::setSink([](const Log::Entry& entry) {
             emscripten::val::global("console").call<void>("debug", emscripten::val::array(entry));
         });
+    }
+
+    /// What the play-test driver's `state` and `tree` would answer, as one JSON text.
+    std::string inspect() {
+        auto answer = headless::Json::object();
+        if (game_.isStarted()) describe(headless::GameState::of(game_), answer);
+        describe(headless::treeOf(runtime_.stage()), answer);
+        return answer.text();
     }
 
 private:
@@ -69,7 +78,7 @@ private:
     PageSocialClient webSocial_;
     platform::MobileSocialPort mobileSocial_;
     platform::Runtime runtime_;
-    velmora::Velmora game_;
+    Velmora game_;
 };
 
 EMSCRIPTEN_BINDINGS(game) {
@@ -82,8 +91,9 @@ EMSCRIPTEN_BINDINGS(game) {
         .function("pointerMove", &WebGame::pointerMove)
         .function("pointerUp", &WebGame::pointerUp)
         .function("pointerLeave", &WebGame::pointerLeave)
-        .function("logToConsole", &WebGame::logToConsole);
+        .function("logToConsole", &WebGame::logToConsole)
+        .function("inspect", &WebGame::inspect);
 }
 
 }  // namespace
-}  // namespace web
+}  // namespace velmora::web

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace web {
+namespace velmora::web {
 
 double WebText::measure(std::string_view text, const platform::Font& font) {
     return text_.call<double>("measure", std::string(text), font.size, font.weight, font.letterSpacing);
@@ -28,4 +28,4 @@ int WebText::collate(std::string_view a, std::string_view b) const {
     return text_.call<int>("collate", std::string(a), std::string(b));
 }
 
-}  // namespace web
+}  // namespace velmora::web

@@ -4,7 +4,7 @@
 
 #include "platform/ports/TextPort.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Measures, maps and sorts texts with page/text.js.
 class WebText final : public platform::TextPort {
@@ -20,4 +20,4 @@ private:
     emscripten::val text_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

@@ -5,7 +5,7 @@
 #include "backends/common/WebAddress.h"
 #include "platform/ports/WindowPort.h"
 
-namespace web {
+namespace velmora::web {
 
 /// The browser's window, through page/window.js.
 class WebWindow final : public platform::WindowPort {
@@ -24,4 +24,4 @@ private:
     emscripten::val window_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

@@ -5,7 +5,7 @@
 
 #include "platform/core/Strings.h"
 
-namespace web {
+namespace velmora::web {
 namespace {
 
 using platform::XmlElement;
@@ -46,4 +46,4 @@ XmlElement WebXml::parse(std::string_view text) {
     return root;
 }
 
-}  // namespace web
+}  // namespace velmora::web

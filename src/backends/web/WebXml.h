@@ -4,7 +4,7 @@
 
 #include "platform/ports/XmlPort.h"
 
-namespace web {
+namespace velmora::web {
 
 /// Parses XML with page/xml.js.
 class WebXml final : public platform::XmlPort {
@@ -17,4 +17,4 @@ private:
     emscripten::val xml_;
 };
 
-}  // namespace web
+}  // namespace velmora::web

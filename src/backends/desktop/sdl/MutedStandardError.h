@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace desktop {
+namespace velmora::desktop {
 
 /// While it lives, what system libraries write on standard error is dropped.
 class MutedStandardError {
@@ -28,4 +28,4 @@ private:
     int original_ = -1;
 };
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -8,7 +8,7 @@
 #include "backends/desktop/sdl/MutedStandardError.h"
 #include "platform/core/Numbers.h"
 
-namespace desktop {
+namespace velmora::desktop {
 namespace {
 
 // The format of the files, so that nothing is resampled and a loop closes on the exact sample.
@@ -107,4 +107,4 @@ void SdlAudio::update() {
     }
 }
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -7,7 +7,7 @@
 #include "backends/desktop/sdl/SoundCache.h"
 #include "platform/ports/AudioPort.h"
 
-namespace desktop {
+namespace velmora::desktop {
 
 /// Plays sounds with SDL2_mixer. Without a sound device, nothing can be played and the game is silent.
 class SdlAudio final : public platform::AudioPort {
@@ -45,4 +45,4 @@ private:
     std::vector<std::weak_ptr<Playback>> channels_;
 };
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -8,7 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Viewport.h"
 
-namespace desktop {
+namespace velmora::desktop {
 namespace {
 
 using platform::Stage;
@@ -30,9 +30,9 @@ double firstScale() {
 
 SDL_Window* openWindow() {
     const double scale = firstScale();
-    SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(Stage::WIDTH * scale), static_cast<int>(Stage::HEIGHT * scale),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        "Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::WIDTH * scale),
+        static_cast<int>(Stage::HEIGHT * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw NoDisplayError(SDL_GetError());
     SDL_SetWindowMinimumSize(window, static_cast<int>(Stage::WIDTH * SMALLEST_SCALE),
                              static_cast<int>(Stage::HEIGHT * SMALLEST_SCALE));
@@ -60,8 +60,7 @@ SdlWindow::Video::Video() {
     SDL_StopTextInput();
 }
 
-SdlWindow::SdlWindow()
-    : window_(openWindow(), SDL_DestroyWindow), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+SdlWindow::SdlWindow() : window_(openWindow()), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     if (!surface()) throw NoDisplayError("the display does not offer 24-bit colour");
 }
 
@@ -113,4 +112,4 @@ platform::Point SdlWindow::toStage(int x, int y) const {
     return platform::Viewport::fitting(pixels->w, pixels->h).toStage({x * density, y * density});
 }
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "backends/desktop/ports/Owned.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/ports/Canvas.h"
 #include "platform/ports/WindowPort.h"
 
-namespace desktop {
+namespace velmora::desktop {
 
 /// There is nowhere to show a window.
 struct NoDisplayError : std::runtime_error {
@@ -48,8 +48,8 @@ private:
     };
 
     Video video_;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Cursor, SDL_FreeCursor> hand_;
 };
 
-}  // namespace desktop
+}  // namespace velmora::desktop

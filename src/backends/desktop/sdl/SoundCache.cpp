@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace desktop {
+namespace velmora::desktop {
 namespace {
 
 Samples decode(const std::string& mp3) {
@@ -49,4 +49,4 @@ void SoundCache::keep(Entry entry) {
     while (entries_.size() > 1 && bytes() > capacity_) entries_.pop_back();
 }
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -10,7 +10,7 @@
 
 struct Mix_Chunk;
 
-namespace desktop {
+namespace velmora::desktop {
 
 /// An MP3 file in memory.
 struct EncodedSound final : platform::Sound {
@@ -46,4 +46,4 @@ private:
     std::future<Entry> decoding_;
 };
 
-}  // namespace desktop
+}  // namespace velmora::desktop

@@ -1,11 +1,10 @@
 #include "backends/headless/playtest/Commands.h"
 
-#include <cmath>
 #include <span>
 #include <stdexcept>
 
+#include "backends/headless/playtest/Describe.h"
 #include "backends/headless/playtest/Driver.h"
-#include "backends/headless/playtest/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 
@@ -27,65 +26,9 @@ platform::Point pointIn(Arguments words) {
     return {numberIn(words[0], -LARGE, LARGE), numberIn(words[1], -LARGE, LARGE)};
 }
 
-Json toJson(const GameState::Activity& activity) {
-    return Json::object()
-        .with("name", activity.name)
-        .with("type", activity.type)
-        .with("category", activity.category)
-        .with("available", activity.available)
-        .with("hidden", activity.hidden)
-        .with("completion", activity.completion);
-}
-
-Json toJson(const GameState::Note& note) {
-    return Json::object().with("type", note.type).with("note", note.note);
-}
-
-Json toJson(const GameState::Wish& wish) {
-    return Json::object()
-        .with("school", wish.school)
-        .with("formationType", wish.formationType)
-        .with("sector", wish.sector)
-        .with("status", wish.status)
-        .with("order", wish.order);
-}
-
-Json toJson(const TreeObject& seen) {
-    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
-    const platform::Rect& area = seen.bounds;
-    Json object = Json::object().with("path", seen.path);
-    object.with("bounds", std::vector{rounded(area.x), rounded(area.y), rounded(area.width), rounded(area.height)});
-    if (const auto& frame = seen.frame) {
-        object.with("frame", frame->number).with("label", frame->label.empty() ? Json() : Json(frame->label));
-    }
-    if (seen.press) object.with("press", std::vector{seen.press->x, seen.press->y});
-    if (const auto& text = seen.text) {
-        object.with("text", text->content).with("fontSize", rounded(text->fontSize)).with("fits", text->fits);
-    }
-    if (seen.glowing) object.with("glowing", true);
-    return object;
-}
-
-template <class Value>
-Json listOf(const std::vector<Value>& values) {
-    return Json::array(values, [](const Value& value) { return toJson(value); });
-}
-
 void tellState(Driver& driver, Arguments, Json& answer) {
-    const GameState state = driver.state();
-    answer.with("states", state.states)
-        .with("day", state.day)
-        .with("energy", state.energy)
-        .with("mood", state.mood)
-        .with("activity", state.activity)
-        .with("activities", listOf(state.activities))
-        .with("notes", listOf(state.notes))
-        .with("wishes", listOf(state.wishes))
-        .with("phase", state.phase)
-        .with("entities", state.entities)
-        .with("sounds", state.sounds)
-        .with("links", driver.window().links)
-        .with("pageCalls", driver.page().calls);
+    describe(driver.state(), answer);
+    answer.with("links", driver.window().links).with("pageCalls", driver.page().calls);
 }
 
 void runFrames(Driver& driver, Arguments words, Json&) {
@@ -119,7 +62,7 @@ constexpr Command COMMANDS[] = {
     {"activate", 0, 0, [](Driver& driver, Arguments, Json&) { driver.runtime().setActive(true); }},
     {"shot", 1, 2, takeShot},
     {"state", 0, 0, tellState},
-    {"tree", 0, 0, [](Driver& driver, Arguments, Json& answer) { answer.with("objects", listOf(driver.tree())); }},
+    {"tree", 0, 0, [](Driver& driver, Arguments, Json& answer) { describe(driver.tree(), answer); }},
 };
 
 const Command& commandFor(Arguments words) {

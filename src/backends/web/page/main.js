@@ -48,7 +48,7 @@ async function start() {
     });
     if (new URLSearchParams(location.search).has("debug")) {
         game.logToConsole();
-        window.velmora = game;
+        window.inspectVelmora = () => JSON.parse(game.inspect());
     }
 
     connectPointer(canvas, game, () => audio.unlock());

@@ -88,22 +88,13 @@ export class Surface {
 
     stroke(width, cap, join, miterLimit, dashes) {
         const context = this.#context;
-        context.save();
-        let scale = 1;
-        if (this.#gradientMatrix) {
-            // Here the transform also scales the pen, which is made up for on average.
-            const [a, b, c, d] = this.#gradientMatrix;
-            scale = Math.sqrt(Math.abs(a * d - b * c));
-            context.transform(...this.#gradientMatrix);
-        }
         context.strokeStyle = this.#paint;
-        context.lineWidth = width / scale;
+        context.lineWidth = width;
         context.lineCap = CAPS[cap];
         context.lineJoin = JOINS[join];
         context.miterLimit = miterLimit;
-        context.setLineDash(Array.from(dashes, (dash) => dash / scale));
+        context.setLineDash([...dashes]);
         context.stroke();
-        context.restore();
     }
 
     drawText(text, size, weight, letterSpacing, x, y) {
