@@ -52,6 +52,11 @@ TEST_F(Activities, LaunchingTheRunningOneDoesNotUndoTheNextChoice) {
     start(REVISER);
     days(1);
     EXPECT_EQ(running(), "Réviser");
+
+    actions.request(GameActions::LAUNCH_ACTIVITY, REVISER);
+    start(COURS);
+    days(1);
+    EXPECT_EQ(running(), "Cours") << "nor one made in the same frame";
 }
 
 TEST_F(Activities, CompletingStopsAndOnlyAutoResetGoesBackToZero) {
