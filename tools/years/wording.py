@@ -7,7 +7,7 @@ from .sources import Difficulty, Persona
 
 PLACEHOLDER = re.compile(r"\{(\w+)\}")
 BY_GENDER = re.compile(r"\[([^|\]]*)\|([^|\]]*)\]")
-UNBREAKABLE_SPACE = re.compile(r" (?=[!?:;»%])|(?<=«) |(?<=\d) (?=étoiles|janvier|mars|mai)")
+UNBREAKABLE_SPACE = re.compile(r" (?=[!?:;»%])|(?<=«) | (?=mais »)|(?<=\d) (?=étoiles|janvier|mars|mai)")
 
 
 class Wording:
