@@ -1,5 +1,9 @@
 #include "backends/desktop/ports/CairoCanvas.h"
 
+#ifdef __linux__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -149,6 +153,16 @@ void CairoCanvas::writePng(const std::filesystem::path& file) const {
     if (cairo_surface_write_to_png(surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+CairoImages::CairoImages(PangoText& text) : text_(text) {
+#ifdef __GLIBC__
+    // Left alone, the allocator returns each large image to the system, and taking the pages back for the next one
+    // costs several times as much as drawing it.
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 128 * MEGABYTE);
+#endif
 }
 
 }  // namespace velmora::desktop

@@ -51,9 +51,10 @@ private:
     Owned<cairo_t, cairo_destroy> cairo_;
 };
 
+/// Makes Cairo images.
 class CairoImages final : public platform::ImagePort {
 public:
-    explicit CairoImages(PangoText& text) : text_(text) {}
+    explicit CairoImages(PangoText& text);
 
     std::unique_ptr<platform::Canvas> createImage(int width, int height) override {
         return std::make_unique<CairoCanvas>(text_, width, height);

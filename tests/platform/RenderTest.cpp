@@ -1,0 +1,119 @@
+#include "Scene.h"
+#include "platform/render/ImageCache.h"
+#include "platform/render/Viewport.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Rendering : public Scene {
+protected:
+    std::vector<PixelRect> paint() { return host.runtime().paint(*canvas); }
+    std::unique_ptr<Canvas> image(int width, int height) {
+        return host.runtime().ports().images.createImage(width, height);
+    }
+
+    std::unique_ptr<Canvas> canvas = image(650, 433);
+    Clip& clip = show(
+        "<rect width='650' height='433'/>"
+        "<g data-name='box' transform='translate(100 100)'><rect width='60' height='40' fill='#c00'/></g>");
+    DisplayObject& box = clip.child("box");
+};
+
+TEST_F(Rendering, OnlyWhatLooksDifferentIsPainted) {
+    EXPECT_THAT(paint(), ElementsAre(PixelRect{0, 0, 650, 433}));
+    box.setVisible(false);
+    box.setVisible(true);
+    box.setX(100);
+    host.run();
+    EXPECT_THAT(paint(), ElementsAre());
+
+    box.setX(110);
+    EXPECT_THAT(paint(), ElementsAre(PixelRect{99, 99, 72, 42}));
+    host.runtime().repaintAll();
+    EXPECT_THAT(paint(), ElementsAre(PixelRect{0, 0, 650, 433}));
+}
+
+TEST_F(Rendering, PaintingChangesLeavesTheSamePictureAsPaintingAfresh) {
+    Clip& toys = show(
+        "<circle data-name='a' r='40' fill='#f00' opacity='.6'/><rect data-name='b' width='90' height='50' "
+        "fill='#0f0'/>"
+        "<text data-name='c' font-size='30' fill='#fff'>Vœux</text><rect data-name='hole' width='150' height='150' "
+        "rx='40'/>"
+        "<g data-name='d' data-mask='hole'><circle r='70' fill='#00f' data-loop='1: x=0; 9: x=40'/></g>");
+    Random random(3);
+    const auto upTo = [&](double limit) { return random.next() * limit; };
+    for (int round = 0; round < 150; ++round) {
+        const auto toy = toys.children()[static_cast<std::size_t>(upTo(5))];
+        switch (static_cast<int>(upTo(7))) {
+            case 0: toy->setVisible(!toy->visible()); break;
+            case 1: toy->setRotation(upTo(360)); break;
+            case 2: toys.addChild(toy); break;
+            case 3: toy->setFilters({.glow = GlowFilter{0xFFFFFF, upTo(1), 5, 5, upTo(4)}}); break;
+            case 4: toy->setAlpha(upTo(1.5)); break;
+            default: toy->setPosition(upTo(200), upTo(200));
+        }
+        host.run();
+        paint();
+        if (round % 10 != 9) continue;
+        const Pixels patched = canvas->readPixels();
+        host.runtime().repaintAll();
+        paint();
+        ASSERT_TRUE(patched.values == canvas->readPixels().values) << "round " << round;
+    }
+}
+
+TEST_F(Rendering, TintAlphaAndFiltersChangeTheColours) {
+    box.setTint(0x2B6FC4);
+    EXPECT_EQ(colorAt(130, 120), 0x2B6FC4U);
+    box.setTint(std::nullopt);
+    box.setAlpha(0.5);
+    EXPECT_EQ(colorAt(130, 120), 0x660000U);
+    box.setAlpha(1);
+
+    box.setFilters({.glow = GlowFilter{0xFFFFFF, 1, 5, 5, 4}});
+    EXPECT_EQ(colorAt(130, 120), 0xCC0000U);
+    EXPECT_EQ(colorAt(130, 99), 0xFFFFFFU);
+    EXPECT_EQ(colorAt(130, 90), 0U);
+
+    box.setFilters({.blur = BlurFilter{20, 0}});
+    EXPECT_NEAR(colorAt(100, 120) >> 16U, 0x66, 8);
+    EXPECT_EQ(colorAt(130, 99), 0U);
+
+    box.setFilters({.colorMatrix = ColorMatrixFilter{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 1, 0}}});
+    EXPECT_EQ(colorAt(130, 120), 0x00CC10U);
+}
+
+TEST_F(Rendering, ALongLineOfTextIsDrawnToItsEnd) {
+    show("<text y='300' font-size='20' fill='#fff'>" + std::string(120, 'l') + "</text>");
+    int lit = 0;
+    for (int x = 480; x < 490; ++x) lit += colorAt(x, 295) != 0 ? 1 : 0;
+    EXPECT_GT(lit, 0);
+}
+
+TEST_F(Rendering, TheStageFitsBetweenBarsThatNothingSpillsOnto) {
+    const Viewport wide = Viewport::fitting(2000, 866);
+    EXPECT_EQ(wide.stage, (PixelRect{350, 0, 1300, 866}));
+    EXPECT_EQ(wide.toStage({1650, 866}), (Point{650, 433}));
+
+    canvas = image(850, 433);
+    paint();
+    box.setPosition(-30, 0);
+    paint();
+    const Pixels pixels = canvas->readPixels();
+    EXPECT_EQ(pixels.values[99], pixels.values[0]);
+    EXPECT_EQ(pixels.values[100], 0xFFCC0000U);
+}
+
+TEST_F(Rendering, TheCacheDropsWhatWasUnusedForLongest) {
+    ImageCache cache;
+    for (const unsigned key : {1U, 2U, 3U}) cache.add(key, image(1000, 100));
+    cache.find(1);
+    cache.shrinkTo(250000);
+    EXPECT_TRUE(cache.find(1) && cache.find(3));
+    EXPECT_FALSE(cache.find(2));
+}
+
+}  // namespace
+}  // namespace platform
