@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "constants/Texts.h"
+#include "support/PlayedGame.h"
+
+namespace velmora::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The shipped level list with the first occurrence of a text replaced.
+headless::HostOptions withLevelList(std::string_view from, std::string_view to) {
+    std::ostringstream file;
+    file << std::ifstream(headless::shippedAssets() / "xml/levels.xml").rdbuf();
+    std::string list = file.str();
+    return {.files = {{"xml/levels.xml", list.replace(list.find(from), from.size(), to)}}};
+}
+
+bool isOpenToAll(const vo::University& school, const vo::Sector&, const vo::FormationType&) {
+    return school.requiredNote == 0;
+}
+
+TEST(ScreenFlow, ButtonsLeadThroughTheMenusAndBack) {
+    const struct {
+        std::string_view button;
+        States then;
+    } steps[] = {
+        {"credits", {"MAIN_MENU", "CREDITS"}},
+        {"closeButton", {"MAIN_MENU"}},
+        {"footer", {"MAIN_MENU", "DISCLAIMER"}},
+        {"closeButton", {"MAIN_MENU"}},
+        {"sites", {"MAIN_MENU", "SITES"}},
+        {"closeButton", {"MAIN_MENU"}},
+        {"jouer", {"MAIN_MENU", "LEVEL_MENU"}},
+        {"level7", {"MAIN_MENU", "LEVEL_DESC"}},
+        {"arrow", {"MAIN_MENU", "LEVEL_MENU"}},
+        {"level1", {"MAIN_MENU", "LEVEL_DESC"}},
+        {"nextButton", {"MAIN_MENU", "LEVEL_DETAIL"}},
+        {"nextButton", {"MAIN_MENU", "LEVEL_CONFIG"}},
+        {"arrow", {"MAIN_MENU", "LEVEL_MENU"}},
+        {"arrow", {"MAIN_MENU"}},
+    };
+    PlayedGame game;
+    for (const auto& step : steps) {
+        game.click(step.button);
+        ASSERT_EQ(game.states(), step.then) << step.button;
+    }
+}
+
+TEST(ScreenFlow, AScreenThatHasAskedToLeaveTakesNoMorePresses) {
+    PlayedGame game(event(0, "NOTES"));
+    game.startLevel();
+    game.runUntil(Game::NOTES);
+    game.click("options");
+
+    ASSERT_TRUE(game.press("resume"));
+    ASSERT_TRUE(game.press("resume"));
+    game.run();
+    ASSERT_TRUE(game.press("resume")) << "the state has gone, and its screen not yet";
+    game.settle();
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "NOTES"));
+}
+
+TEST(ScreenFlow, HammeringTheNextButtonLaunchesTheChosenLevelOnce) {
+    PlayedGame game;
+    game.click("jouer");
+    game.click("level1");
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int press = 0; press < 2; ++press) std::ignore = game.press("nextButton");
+        game.run();
+    }
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+    EXPECT_EQ(game.state().activities.size(), 8U);
+    game.request(GameActions::LEVEL_END, true, "Fin");
+    EXPECT_THAT(game.page().calls, ElementsAre(ElementsAre("sendResult", "Torvin", "Niveau Débutant", "Victoire")));
+}
+
+TEST(LevelScreens, AreFilledInTheFrameInWhichTheyAppear) {
+    const struct {
+        std::string_view button, field, text;
+    } steps[] = {
+        {"jouer", "level3/nameLabel", "Durmo"},
+        {"level1", "window/title", "Torvin a besoin de toi pour son orientation..."},
+        {"nextButton", "wishLabel1", "Lettres et langues"},
+        {"nextButton", "note17/note", "17"},
+    };
+    PlayedGame game;
+    for (const auto& step : steps) {
+        ASSERT_TRUE(game.press(step.button));
+        game.run(2);
+        EXPECT_EQ(game.text(step.field), step.text);
+    }
+    EXPECT_EQ(game.clip("window/perso").currentLabel(), "Torvin");
+}
+
+TEST(LevelScreens, TheChosenGradeAndDifficultyAreLaunchedAndOnlyTheDifficultyIsRemembered) {
+    PlayedGame game("", {.files = {{"xml/levels/Telisse_Niveau_Hard.xml", script(event(0, "NOTES"))}}});
+    const auto isChosen = [&](std::string_view button) { return game.clip(button).currentFrame() == 2; };
+    game.configureLevel();
+    EXPECT_TRUE(isChosen("note12") && isChosen("difficulty1"));
+    game.click("note17");
+    game.click("difficulty3");
+    EXPECT_TRUE(isChosen("note17") && isChosen("difficulty3"));
+    EXPECT_FALSE(isChosen("note12") || isChosen("difficulty1"));
+
+    game.click("nextButton");
+    game.runUntil(Game::NOTES);
+    EXPECT_GT(game.state().notes.at(0).note, 12) << "without any work, a student who starts from 12 falls below it";
+
+    game.leaveLevel();
+    game.configureLevel();
+    EXPECT_TRUE(isChosen("note12") && isChosen("difficulty3"));
+
+    game.click("note6");
+    game.click("arrow");
+    game.click("arrow");
+    game.configureLevel("level1");
+    EXPECT_TRUE(isChosen("note12") && isChosen("difficulty1"));
+}
+
+TEST(LevelScreens, ALockedTileIsDimmedAndDeaf) {
+    PlayedGame game("", withLevelList("<unlocked>true", "<unlocked>false"));
+    game.click("jouer");
+    EXPECT_EQ(game.clip("level0").alpha(), 0.12);
+    EXPECT_EQ(game.clip("level1").alpha(), 1);
+    game.click("level0");
+    EXPECT_EQ(game.topState(), Game::LEVEL_MENU);
+}
+
+TEST(LevelScreens, ADifficultyThatNoButtonOffersGivesWayToTheNearest) {
+    PlayedGame game("", withLevelList("<difficulty>1", "<difficulty>0"));
+    game.startLevel();
+    EXPECT_EQ(game.state().activities.size(), 8U);
+}
+
+TEST(LevelScreens, TheBarFollowsTheLoadAndAFailureLeadsBackToAWorkingMenu) {
+    PlayedGame game("", {.files = {{"xml/levels/Telisse_Niveau_Easy.xml", std::nullopt}}});
+    game.configureLevel();
+    ASSERT_TRUE(game.press("nextButton"));
+    game.run(2);
+    EXPECT_EQ(game.clip("progressBar").currentFrame(), 2);
+    for (const auto& [loaded, frame] : {std::pair{49.6, 51}, std::pair{250.0, 101}}) {
+        game.app().services().assets.dispatchEvent(ProgressEvent(loaded, 100));
+        EXPECT_EQ(game.clip("progressBar").currentFrame(), frame);
+    }
+
+    game.runUntil(Game::MESSAGE);
+    EXPECT_THAT(game.text("text"), HasSubstr("Telisse_Niveau_Easy.xml"));
+    game.click("closeButton");
+    game.click("level1");
+    EXPECT_EQ(game.text("header"), "Torvin");
+}
+
+TEST(EndScreens, ADefeatShowsItsCauseAndNoStarAndIsReportedOnce) {
+    PlayedGame game(event(0, "LEVEL_END", {"false", "Raté"}));
+    game.startLevel();
+    game.runUntil(Game::DEFEAT);
+    game.request(GameActions::CREATE_MESSAGE, "Par-dessus");
+    game.click("closeButton");
+
+    EXPECT_EQ(game.clip("window").currentFrame(), 2);
+    EXPECT_EQ(game.text("window/label"), "Raté");
+    EXPECT_EQ(game.clip("window/perso").currentLabel(), "Telisse");
+    EXPECT_EQ(game.clip("domainStar1").alpha(), 0.12);
+    EXPECT_THAT(game.page().calls, ElementsAre(Contains("Défaite")));
+    game.click("nextButton");
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU"));
+}
+
+TEST(EndScreens, AVictoryShowsThePlaceObtainedWithItsStarsOrSaysThereIsNone) {
+    PlayedGame game;
+    game.startLevel();
+    game.request(GameActions::SET_DOMAIN_FEEDBACK, "Beau domaine");
+    game.request(GameActions::LEVEL_END, true, "Bravo");
+    EXPECT_EQ(game.text("domainFeedback"), "Beau domaine");
+    EXPECT_TRUE(game.find("noSchool"));
+    EXPECT_FALSE(game.find("shareButton"));
+    EXPECT_EQ(game.text("etablissementLabel"), "");
+    EXPECT_EQ(game.clip("domainStar1").alpha(), 1);
+    EXPECT_EQ(game.clip("domainStar2").alpha(), 0.12);
+    game.click("nextButton");
+
+    game.startLevel();
+    Wish& wish = game.makeWish([](const vo::University&, const vo::Sector& sector, const vo::FormationType& type) {
+        return sector.id == "maths et physique" && type.id == "dut";
+    });
+    wish.status = Wish::CONFIRMED;
+    game.request(GameActions::LEVEL_END, true, "Bravo");
+    EXPECT_FALSE(game.find("noSchool"));
+    EXPECT_EQ(game.text("domainFeedback"), "");
+    EXPECT_EQ(game.text("etablissementLabel"), wish.university->getUniversity().label);
+    EXPECT_EQ(game.text("formationLabel"), "DUT");
+    EXPECT_EQ(game.text("domaineLabel"), "Maths et physique");
+    EXPECT_THAT(game.text("regionLabel"), testing::MatchesRegex("(Nord|Sud)-(Est|Ouest)|Outre Mer"));
+    EXPECT_EQ(game.clip("domainStar3").alpha(), 1);
+    EXPECT_EQ(game.clip("formationStar2").alpha(), 1);
+    EXPECT_EQ(game.clip("formationStar3").alpha(), 0.12);
+}
+
+TEST(PhaseScreens, TheNoticeAnnouncesAProposalOnlyWhenThereIsOneWhichThenLocksTheForm) {
+    for (const bool proposal : {true, false}) {
+        PlayedGame game;
+        game.startLevel();
+        if (proposal) game.makeWish(isOpenToAll).status = Wish::VALIDATED;
+        game.request(GameActions::KVZ_CLOSE_ORDERING);
+        game.request(GameActions::SKIP_VALIDATION);
+        game.request(GameActions::VALIDATION);
+        const std::string_view notice = proposal ? Texts::VALIDATION_2 : Texts::VALIDATION_NONE_2;
+        EXPECT_EQ(game.text("label"), game.app().services().texts.localize(notice, {{Texts::TAG_NAME, "Telisse"}}));
+
+        game.click("closeButton");
+        EXPECT_THAT(game.states(), ElementsAre("INGAME", "KVZ"));
+        EXPECT_EQ(game.press("closeButton"), !proposal);
+        game.settle();
+        EXPECT_EQ(game.topState(), proposal ? Game::KVZ : Game::INGAME);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
