@@ -23,7 +23,7 @@ std::vector<vo::Item> listOf(std::vector<vo::Item> items, const ListOptions& opt
     if (options.mustSort) {
         std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     }
-    if (options.emptyLabel) items.insert(items.begin(), {*options.emptyLabel, *options.emptyLabel});
+    if (const std::string label(options.emptyLabel); !label.empty()) items.insert(items.begin(), {label, label});
     return items;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/models/vo/Item.h"
@@ -23,9 +24,9 @@ class IphoneComboBox;
 namespace ComponentFactory {
 
 struct ListOptions {
-    std::optional<std::string> emptyLabel;  ///< A first entry that stands for "no choice".
-    bool mustSort = true;                   ///< By id, in plain character-code order.
-    bool fillNonEmpty = true;               ///< When false, the items are left out.
+    std::string_view emptyLabel;  ///< When given, a first entry that stands for "no choice".
+    bool mustSort = true;         ///< By id, in plain character-code order.
+    bool fillNonEmpty = true;     ///< When false, the items are left out.
 };
 
 /// Each is sized to the holder and added to it.
