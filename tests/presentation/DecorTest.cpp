@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "platform/display/TextField.h"
+#include "support/PlayedGame.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int ANIMATION_FRAMES = 50;
+
+platform::Clip& decorOf(PlayedGame& game) {
+    return dynamic_cast<platform::Clip&>(*game.app().services().layers.gameLayer->children().at(0));
+}
+
+std::vector<platform::Point> partPositions(PlayedGame& game) {
+    std::vector<platform::Point> positions;
+    for (const auto& part : decorOf(game).children()) positions.push_back({part->x(), part->y()});
+    return positions;
+}
+
+void say(PlayedGame& game, std::string_view text, int lifeTime) {
+    game.request(GameActions::CREATE_BULLE, text, lifeTime, "NORMAL");
+}
+
+TEST(Decor, TheSceneFollowsTheActivityAndSoundsOnceItHasSettled) {
+    PlayedGame game(event(0, "LAUNCH_ACTIVITY", {"Réviser"}));
+    game.startLevel();
+    EXPECT_EQ(decorOf(game).currentLabel(), "rentree");
+    game.playDay(0);
+    EXPECT_EQ(decorOf(game).currentLabel(), "reviser");
+    EXPECT_FALSE(game.plays("rentree") || game.plays("reviser"));
+    game.run(ANIMATION_FRAMES);
+    EXPECT_TRUE(game.plays("reviser"));
+
+    game.click("options");
+    EXPECT_FALSE(game.plays("reviser"));
+    game.click("resume");
+    EXPECT_TRUE(game.plays("reviser"));
+
+    game.leaveLevel();
+    EXPECT_FALSE(game.plays("reviser"));
+    game.startLevel("level1");
+    EXPECT_EQ(decorOf(game).currentLabel(), "rentree");
+}
+
+TEST(Decor, ASceneThatSettlesUnderAWindowWaitsToSound) {
+    PlayedGame game;
+    game.startLevel();
+    game.click("options");
+    for (int frame = 0; frame < ANIMATION_FRAMES; ++frame) {
+        game.run();
+        ASSERT_FALSE(game.plays("rentree"));
+    }
+    game.click("resume");
+    EXPECT_TRUE(game.plays("rentree"));
+}
+
+TEST(Decor, ASceneShownAgainInMidFlightStillLandsWhereItIsDrawn) {
+    PlayedGame game;
+    game.startLevel();
+    game.run(ANIMATION_FRAMES);
+    const auto drawn = partPositions(game);
+    game.leaveLevel();
+
+    game.startLevel();
+    constexpr int RENTREE_ID = 4;
+    game.request(GameActions::LAUNCH_ACTIVITY, RENTREE_ID);
+    ASSERT_EQ(game.state().activity, "Rentrée");
+    EXPECT_NE(partPositions(game), drawn);
+    game.run(ANIMATION_FRAMES);
+    EXPECT_EQ(partPositions(game), drawn);
+}
+
+TEST(SpeechBubbles, SpeakInTurnAndOnlyInGameTime) {
+    PlayedGame game;
+    game.startLevel();
+    EXPECT_FALSE(game.find("bulle"));
+    say(game, "Un", 1000);
+    say(game, "Un", 1000);
+    say(game, "Deux", 1000);
+    game.click("options");
+    game.run(200);
+    game.click("resume");
+    EXPECT_EQ(game.text("bulle/text"), "Un");
+
+    while (game.text("bulle/text") != "Deux") ASSERT_LT((game.run(), game.state().day), 5);
+    EXPECT_LT(game.clip("bulle").scaleX(), 1) << "each pops in";
+    game.run(60);
+    EXPECT_EQ(game.text("bulle/text"), "Deux") << "it has not aged while waiting";
+    game.run(5);
+    EXPECT_FALSE(game.find("bulle")) << "the duplicate is never shown";
+
+    say(game, "Un", 1000);
+    EXPECT_EQ(game.text("bulle/text"), "Un");
+}
+
+TEST(SpeechBubbles, OneThatComesWithASceneChangeReachesItsFullSize) {
+    PlayedGame game(event(0, "LAUNCH_ACTIVITY", {"Rentrée"}) + event(0, "CREATE_BULLE", {"Bonjour", "9000", "NORMAL"}));
+    game.startLevel();
+    game.playDay(0);
+    game.run(ANIMATION_FRAMES);
+    EXPECT_EQ(game.text("bulle/text"), "Bonjour");
+    EXPECT_EQ(game.clip("bulle").scaleX(), 1);
+}
+
+TEST(SpeechBubbles, LongTextsAreSetSmaller) {
+    PlayedGame game;
+    game.startLevel();
+    for (const auto& [length, size] : {std::pair{131, 16}, {110, 20}, {111, 18}, {130, 18}}) {
+        std::string text;
+        for (int i = 0; i < length; ++i) text += "é";
+        say(game, text, 100);
+        EXPECT_EQ(game.clip("bulle").child<platform::TextField>("text").format().font.size, size) << length;
+        game.run(10);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Numbers.h"
+#include "support/PlayedGame.h"
+
+namespace velmora::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string message(int day, std::string_view text, std::string_view category = "MORAL") {
+    return event(day, "CREATE_MESSAGE", {text, category});
+}
+
+TEST(Messages, ThoseOfOneDayShareOneStateAndComeInOrder) {
+    PlayedGame game(message(0, "Un") + message(0, "Deux", "TRAVAILLER") +
+                    event(0, "CREATE_BULLE", {"Bulle", "1000", "NORMAL"}));
+    game.startLevel();
+    game.playDay(0);
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "MESSAGE"));
+    EXPECT_EQ(game.text("text"), "Un");
+    EXPECT_EQ(game.clip("background").tint(), 0xCC3F33U);
+
+    ASSERT_TRUE(game.press("closeButton"));
+    game.click("closeButton");
+    EXPECT_EQ(game.text("text"), "Deux") << "two presses within a frame close one message";
+    EXPECT_EQ(game.clip("background").tint(), 0x2B6FC4U);
+    game.click("closeButton");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+}
+
+TEST(Messages, OneThatArrivesWhileItsStateIsCoveredWaitsItsTurn) {
+    PlayedGame game(message(0, "Un"));
+    game.startLevel();
+    game.playDay(0);
+    game.click("options");
+    game.request(GameActions::CREATE_MESSAGE, "Deux");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "MESSAGE", "OPTIONS"));
+
+    game.click("resume");
+    EXPECT_EQ(game.text("text"), "Un");
+    game.click("closeButton");
+    EXPECT_EQ(game.text("text"), "Deux");
+}
+
+TEST(Messages, OneThatArrivesAsTheLastIsClosedIsNotLost) {
+    PlayedGame game;
+    game.request(GameActions::CREATE_MESSAGE, "Un");
+    game.app().services().actions.request(GameActions::CREATE_MESSAGE, "Deux");
+    game.run();
+    game.click("closeButton");
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU", "MESSAGE"));
+    EXPECT_EQ(game.text("text"), "Deux");
+}
+
+TEST(Messages, GoingBackToTheMainMenuDeletesThoseStillQueued) {
+    PlayedGame game;
+    const int entities = game.state().entities;
+    game.click("invite");
+    game.leaveLevel();
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU"));
+    EXPECT_EQ(game.state().entities, entities);
+}
+
+TEST(Messages, AStateWithNothingToShowGoesAway) {
+    PlayedGame game;
+    game.request(GameActions::PUSH_GAME_STATE, Game::MESSAGE);
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU"));
+}
+
+TEST(Messages, EachTypeHasItsOwnPopUp) {
+    PlayedGame game(message(0, "Dessous") + event(0, "CREATE_NEW_SEMESTER_MESSAGE", {"Dessus"}));
+    game.startLevel("level1");
+    game.playDay(0);
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "MESSAGE", "SEMESTER_MESSAGE"));
+    EXPECT_EQ(game.text("text"), "Dessus");
+    EXPECT_EQ(game.clip("perso").currentLabel(), "Torvin");
+    game.click("closeButton");
+    EXPECT_EQ(game.text("text"), "Dessous");
+}
+
+TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrame) {
+    PlayedGame game;
+    game.startLevel("level1");
+    for (const auto& [action, comment] : {std::pair{"NOTES", "message"}, {"NOTES", "message"}, {"RESULTS", "result"}}) {
+        game.app().services().actions.request(action);
+        game.run(2);
+        EXPECT_EQ(game.text("average"), platform::formatFixed(game.state().notes.back().note, 1));
+        EXPECT_NE(game.text(comment), "");
+        EXPECT_EQ(game.clip("perso").currentLabel(), "Torvin");
+        game.click("closeButton");
+    }
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+}
+
+std::string step(int day, std::string_view label, std::string_view text = "Texte") {
+    return event(day, "CREATE_TUTO_MESSAGE", {label, text});
+}
+
+const std::string CHOICE = step(0, "tuto_activate_tutorial", "");
+
+TEST(Tutorial, ASequencePausesTheYearUntilItsLastStep) {
+    PlayedGame game(CHOICE + step(0, "tuto_calendar", "Une ligne") + step(0, "TUTO_END", "Deux&#10;lignes"));
+    game.startLevel();
+    game.playDay(0);
+    EXPECT_NE(game.text("bulle_tuto/message"), "") << "an empty text leaves the drawn one";
+    game.click("tutorialEnable");
+    EXPECT_EQ(game.text("bulle_tuto/message"), "Une ligne");
+    EXPECT_EQ(game.find("bulle_tuto/fond")->height(), 90);
+    EXPECT_TRUE(game.find("hightlight_me")->filters().glow);
+
+    ASSERT_TRUE(game.press("bouton_next"));
+    game.click("bouton_next");
+    game.run(100);
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "TUTORIAL_VIEW"));
+    EXPECT_EQ(game.find("bulle_tuto/fond")->height(), 114);
+    EXPECT_EQ(game.state().day, 1);
+    EXPECT_TRUE(game.plays("TUTO_THEME"));
+
+    game.click("bouton_next");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+    EXPECT_FALSE(game.find("bulle_tuto"));
+    game.run(70);
+    EXPECT_FALSE(game.plays("TUTO_THEME"));
+}
+
+TEST(Tutorial, DecliningHoldsForThatLevelOnly) {
+    PlayedGame game(CHOICE + step(0, "tuto_end") + step(2, "tuto_end"));
+    for (int level = 0; level < 2; ++level) {
+        game.startLevel();
+        game.playDay(0);
+        game.click("tutorialDisable");
+        game.playDay(3);
+        EXPECT_FALSE(game.find("bulle_tuto"));
+        game.leaveLevel();
+    }
+}
+
+TEST(Tutorial, AStepOverAWindowLeavesThatWindow) {
+    for (const char* window : {"NOTES", "RESULTS", "VALIDATION"}) {
+        PlayedGame game(event(0, window) + step(0, "tuto_bulletin"));
+        game.startLevel();
+        game.playDay(0);
+        EXPECT_FALSE(game.plays("NOTES"));
+        game.click("bouton_next");
+        EXPECT_THAT(game.states(), ElementsAre("INGAME", window));
+    }
+}
+
+TEST(Tutorial, AFaultySequenceNeverHoldsTheGame) {
+    // No choice opens it, a frame is missing, and nothing closes it.
+    PlayedGame game(step(0, "tuto_nowhere", "Jamais") + step(0, "tuto_work", "Seul") + step(0, "tuto_nowhere"));
+    game.click("jouer");
+    game.click("arrow");
+    game.startLevel();
+    game.playDay(0);
+    EXPECT_EQ(game.text("bulle_tuto/message"), "Seul");
+    EXPECT_EQ(game.app().services().layers.tutoLayer->children().at(0)->alpha(), 1);
+    game.click("bouton_next");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+}
+
+}  // namespace
+}  // namespace velmora::test
