@@ -5,31 +5,31 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/host/Host.h"
+#include "Measure.h"
 #include "platform/display/Clip.h"
 
+namespace velmora::bench {
 namespace {
 
-using velmora::headless::Host;
+using headless::Host;
 
-constexpr double SCALE = 2;  // 1300 x 866
 constexpr int SCENES = 23;
 
 std::shared_ptr<platform::Clip> loadDecor(Host& host, const std::string& persona) {
-    const auto file = velmora::headless::shippedAssets() / ("gfx/gfx_" + persona + ".svg");
+    const auto file = headless::shippedAssets() / ("gfx/gfx_" + persona + ".svg");
     return host.runtime().symbols().instantiate(host.loadLibraryFile(file).find("decor_" + persona));
 }
 
 void decorLoading(benchmark::State& state) {
     Host host;
-    for (auto _ : state) benchmark::DoNotOptimize(loadDecor(host, "durmo"));
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(loadDecor(host, "durmo"));
 }
 BENCHMARK(decorLoading)->Unit(benchmark::kMillisecond);
 
 /// Each round has a new host, so that none of the scene's images is in the cache.
 void sceneFirstAppearance(benchmark::State& state) {
     const int scene = static_cast<int>(state.range());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         auto host = std::make_unique<Host>();
         auto decor = loadDecor(*host, "durmo");
@@ -51,3 +51,4 @@ void sceneFirstAppearance(benchmark::State& state) {
 BENCHMARK(sceneFirstAppearance)->DenseRange(1, SCENES)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace velmora::bench
