@@ -13,7 +13,7 @@ namespace {
 constexpr Color BARS{0x0B1730};
 constexpr Color PRESSED_SHADE{0x000000, 0.2};
 /// The cache holds this many times the pixels of the stage: a scene, the window over it, and what moves in them.
-constexpr double CACHED_STAGES = 9;
+constexpr double CACHED_STAGES = 7;
 
 void paintText(const TextField& field, const Matrix& matrix, Canvas& image) {
     const TextLayout& layout = field.layout();
