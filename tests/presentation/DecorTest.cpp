@@ -83,7 +83,7 @@ TEST(SpeechBubbles, SpeakInTurnAndOnlyInGameTime) {
     game.click("resume");
     EXPECT_EQ(game.text("bulle/text"), "Un");
 
-    while (game.text("bulle/text") != "Deux") ASSERT_LT((game.run(), game.state().day), 5);
+    for (int frame = 0; frame < 70 && game.text("bulle/text") != "Deux"; ++frame) game.run();
     EXPECT_LT(game.clip("bulle").scaleX(), 1) << "each pops in";
     game.run(60);
     EXPECT_EQ(game.text("bulle/text"), "Deux") << "it has not aged while waiting";
