@@ -1,0 +1,120 @@
+#include "presentation/admission/AdmissionGame.h"
+
+namespace velmora::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The student wishes for École Haute, which refuses, then for two schools that admit.
+class Answering : public AdmissionGame {
+protected:
+    void closeTheListWithThreeWishes() {
+        search(DUT);
+        wish("Bois, École Haute");
+        wish("Art, Lycée Ouvert");
+        search(BTS);
+        wish("Art, Campus Sud");
+        for (int line = 0; line < 3; ++line) decide(line, "btn_validate");
+        closeTheList();
+    }
+
+    void closeTheList() {
+        game.click("closeButton");
+        game.request(GameActions::KVZ_CLOSE_WISH);
+        game.request(GameActions::KVZ_CLOSE_ORDERING);
+    }
+
+    /// Closes the form if it is open, and goes through the next notice.
+    void nextPhase() {
+        if (game.topState() == Game::KVZ) game.click("closeButton");
+        game.request(GameActions::VALIDATION);
+        game.click("closeButton");
+        ASSERT_EQ(game.topState(), Game::KVZ);
+    }
+
+    bool canLeave() { return game.find("closeButton") != nullptr; }
+};
+
+TEST_F(Answering, HoldThenRefuseThenFindNothingLeftToAnswer) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    EXPECT_FALSE(canLeave());
+    decide(1, "btn_acceptBut");
+
+    nextPhase();
+    EXPECT_FALSE(canLeave());
+    decide(2, "btn_refuse");
+    EXPECT_THAT(wishes(), ElementsAre("École Haute INDISPONIBLE", "Lycée Ouvert ACCEPTED_BUT", "Campus Sud REFUSED"));
+
+    nextPhase();
+    EXPECT_FALSE(game.find("m_wish2"));
+    EXPECT_TRUE(canLeave());
+}
+
+TEST_F(Answering, RefuseThenAcceptTheNextProposal) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    decide(1, "btn_refuse");
+    nextPhase();
+    decide(1, "btn_accept");
+    EXPECT_THAT(wishes(), ElementsAre("École Haute INDISPONIBLE", "Lycée Ouvert REFUSED", "Campus Sud CONFIRMED"));
+    EXPECT_TRUE(canLeave());
+}
+
+TEST_F(Answering, TheLastPhaseTakesNoHolding) {
+    closeTheListWithThreeWishes();
+    game.request(GameActions::SKIP_VALIDATION);
+    game.request(GameActions::SKIP_VALIDATION);
+    nextPhase();
+    game.click("btn_wishSelect1");
+    EXPECT_FALSE(game.find("btn_acceptBut"));
+    EXPECT_TRUE(game.find("noHoldNote"));
+}
+
+TEST_F(Answering, APhaseWithOnlyAHeldOrAConfirmedWishDoesNotLockTheForm) {
+    for (const char* answer : {"btn_acceptBut", "btn_accept"}) {
+        search(DUT);
+        wish("Bois, École Haute");
+        wish("Art, Lycée Ouvert");
+        for (int line = 0; line < 2; ++line) decide(line, "btn_validate");
+        closeTheList();
+        nextPhase();
+        decide(1, answer);
+
+        nextPhase();
+        game.click("closeButton");
+        game.leaveLevel();
+        game.startLevel();
+        openForm();
+    }
+}
+
+TEST_F(Answering, APhaseWithoutAnyWishSaysSoAndLetsThePlayerGo) {
+    closeTheList();
+    nextPhase();
+    EXPECT_EQ(game.clip("wishesViewComponent/footer").currentLabel(), "noneLeft");
+    EXPECT_TRUE(canLeave());
+}
+
+TEST_F(Answering, RenouncingTakesAConfirmationAndThenEmptiesTheList) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    const auto before = wishes();
+    for (const char* wayOut : {"cancelButton", "closeButton"}) {
+        decide(1, "btn_panic");
+        EXPECT_THAT(game.text("message"), testing::HasSubstr("Telisse"));
+        game.click(wayOut);
+        EXPECT_EQ(wishes(), before);
+        EXPECT_FALSE(canLeave());
+    }
+
+    decide(1, "btn_panic");
+    game.click("acceptButton");
+    EXPECT_THAT(wishes(), ElementsAre("École Haute PANIC", "Lycée Ouvert PANIC", "Campus Sud PANIC"));
+    EXPECT_FALSE(game.find("m_wish0"));
+    game.click("closeButton");
+    EXPECT_EQ(game.topState(), Game::INGAME);
+}
+
+}  // namespace
+}  // namespace velmora::test
