@@ -13,6 +13,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto FRAME = std::chrono::microseconds(1'000'000 / 60);
+/// Local files come in at once, and the game is ready after this many frames.
+constexpr int START_UP_FRAMES = 3;
 
 }  // namespace
 
@@ -25,6 +27,8 @@ DesktopHost::DesktopHost(std::filesystem::path assets)
 
 void DesktopHost::run() {
     const Clock::time_point start = Clock::now();
+    // Not painted: the preloader would only flash by, and delay the menu.
+    for (int frame = 0; frame < START_UP_FRAMES; ++frame) runtime_.tick(0);
     for (Clock::time_point due = start; !closed_; std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         runtime_.tick(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -1,0 +1,88 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { Player } from "./support/player.js";
+
+/** The canvas's size, and whether it shows a picture rather than a few flat colours. */
+function inspectCanvas() {
+    const canvas = document.getElementById("game");
+    const pixels = new Uint32Array(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    return [canvas.width, canvas.height, new Set(pixels).size > 1000];
+}
+
+test("the game starts cleanly from a sub-path, and fills the window at its density", async (t) => {
+    const player = await Player.during(t);
+    await player.reach("MAIN_MENU");
+    assert.deepEqual(player.problems, []);
+    assert.deepEqual(await player.page.evaluate(inspectCanvas), [844 * 3, 390 * 3, true]);
+
+    await player.page.setViewportSize({ width: 390, height: 844 });
+    await player.frames(3);
+    assert.deepEqual(await player.page.evaluate(inspectCanvas), [390 * 3, 844 * 3, true]);
+    await player.press("jouer");
+    await player.reach("LEVEL_MENU");
+});
+
+test("the main menu shows before any sound is downloaded, for less than a megabyte", async (t) => {
+    const player = await Player.during(t, {
+        pageScript: () => {
+            const fetchFile = window.fetch;
+            window.fetch = (url) => {
+                if (String(url).endsWith(".mp3")) window.statesAtFirstSound ??= window.inspectVelmora().states ?? [];
+                return fetchFile(url);
+            };
+        },
+    });
+    const states = await player.until("a sound", () => player.page.evaluate(() => window.statesAtFirstSound));
+    assert.deepEqual(states, ["MAIN_MENU"]);
+
+    const needed = player.site.served.filter(({ path }) => !path.endsWith(".mp3"));
+    assert.ok(needed.reduce((bytes, { body }) => bytes + gzipSync(body).length, 0) < 1e6);
+});
+
+test("sound starts with the first press", async (t) => {
+    const player = await Player.during(t, {
+        pageScript: () => {
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...times) {
+                if (this.loop) window.music = this;
+                start.apply(this, times);
+            };
+        },
+    });
+    await player.until("the music arrive", () => player.console.some((line) => /loaded.*MAIN_MENU/.test(line)));
+    await player.frames(3);
+    assert.deepEqual((await player.look()).sounds, []);
+
+    await player.tap([5, 5]);
+    await player.until("the music play", () => player.page.evaluate(() => window.music?.context.currentTime > 0));
+    assert.ok((await player.look()).sounds.includes("MAIN_MENU"));
+    assert.deepEqual(player.problems, []);
+});
+
+test("a mouse plays too, under a hand cursor", async (t) => {
+    const player = await Player.during(t, { device: { viewport: { width: 1280, height: 720 } } });
+    const { x, y } = player.toWindow((await player.see("jouer", (button) => button.press)).press);
+    await player.page.mouse.move(x, y);
+    await player.until("the hand", () => player.page.evaluate(() => game.style.cursor === "pointer"));
+    await player.page.mouse.click(x, y);
+    await player.reach("LEVEL_MENU");
+});
+
+for (const [file, content] of [
+    ["assets/gfx/gui.svg", null],
+    ["assets/xml/texts.xml", "<data><locale></data>"],
+]) {
+    test(`the error screen names ${file} when it is ${content ? "malformed" : "missing"}`, async (t) => {
+        const player = await Player.during(t, { files: { [file]: content } });
+        assert.ok((await player.see("StartupError/message")).text.includes(file));
+    });
+}
+
+for (const file of ["velmora.wasm", "velmora.js", "fonts/Cabin-Bold.woff2"]) {
+    test(`the page says that the game could not start when ${file} is missing`, async (t) => {
+        const player = await Player.during(t, { files: { [file]: null } });
+        await player.page.getByText("Le jeu n’a pas pu démarrer").waitFor();
+    });
+}
