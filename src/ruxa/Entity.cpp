@@ -1,18 +1,8 @@
 #include "ruxa/Entity.h"
 
-#include <algorithm>
-
 #include "ruxa/World.h"
 
 namespace ruxa {
-
-namespace {
-
-ComponentType typeOfObject(const Component& component) {
-    return ComponentTypeManager::shared().getTypeFor(typeid(component));
-}
-
-}  // namespace
 
 bool Entity::isMemberOf(int systemId) const {
     const auto index = static_cast<std::size_t>(systemId);
@@ -37,28 +27,16 @@ void Entity::deleteMe() {
 
 void Entity::refresh() {
     if (!active_ || dirty_) return;
-    dirty_ = true;
+    invalidate();
     world_.refreshEntity(*this);
 }
 
 void Entity::removeComponent(const Component* component) {
-    if (!component) return;
-    const ComponentType type = typeOfObject(*component);
-    ComponentList& slot = store_.slot(id_, type.id);
-    std::erase_if(slot, [component](const auto& held) { return held.get() == component; });
-    if (slot.empty()) setTypeBits(typeBits_ & ~type.bit);
+    world_.getEntityManager().removeComponent(*this, component);
 }
 
 ComponentList Entity::removeComponents() {
-    ComponentList detached;
-    for (int typeId = 0; typeId < ComponentTypeManager::MAX_TYPES; ++typeId) {
-        if (!getFastComponent(typeId)) continue;
-        const ComponentList ofType = std::exchange(store_.slot(id_, typeId), {});
-        detached.insert(detached.end(), ofType.begin(), ofType.end());
-    }
-    typeBits_ = 0;
-    refresh();
-    return detached;
+    return world_.getEntityManager().removeComponents(*this);
 }
 
 void Entity::reset() {
@@ -78,16 +56,11 @@ void Entity::setSystemBits(int systemId, bool member) {
 }
 
 void Entity::attach(std::shared_ptr<Component> component) {
-    if (!active_ || !component) return;
-    const ComponentType type = typeOfObject(*component);
-    ComponentList& slot = store_.slot(id_, type.id);
-    if (std::find(slot.begin(), slot.end(), component) == slot.end()) slot.push_back(std::move(component));
-    setTypeBits(typeBits_ | type.bit);
+    world_.getEntityManager().addComponent(*this, std::move(component));
 }
 
 ComponentList Entity::detachType(ComponentType type) {
-    setTypeBits(typeBits_ & ~type.bit);
-    return std::exchange(store_.slot(id_, type.id), {});
+    return world_.getEntityManager().removeComponents(*this, type);
 }
 
 void Entity::setTypeBits(std::int32_t bits) {

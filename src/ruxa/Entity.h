@@ -54,8 +54,11 @@ public:
     /// Whether the entity is a member of each system, by system id.
     const std::vector<bool>& getSystemBits() const { return systemBits_; }
     bool isMemberOf(int systemId) const;
-    /// True while a refresh is waiting.
+
+    /// Set while a refresh is waiting: `refresh` queues nothing for an entity that is dirty.
     bool dirty() const { return dirty_; }
+    void invalidate() { dirty_ = true; }
+    void validate() { dirty_ = false; }
 
     void setGroup(std::string_view group);
     void setTag(std::string_view tag);
@@ -65,6 +68,7 @@ public:
     /// Has its memberships reviewed at the start of the next frame.
     void refresh();
 
+    // Attaching and detaching follow the rules of the `EntityManager` operations of the same names.
     template <typename T>
     std::shared_ptr<T> addComponent(std::shared_ptr<T> component) {
         attach(component);
@@ -77,9 +81,7 @@ public:
         return addComponent(std::make_shared<T>(std::forward<Arguments>(arguments)...));
     }
 
-    /// Changes nothing for null, or for a component that the entity does not hold.
     void removeComponent(const Component* component);
-    /// Detaches every component and returns them, by type and then in the order of attachment.
     ComponentList removeComponents();
 
     template <typename T>
@@ -115,7 +117,7 @@ private:
     friend class EntitySystem;
     friend class World;
 
-    Entity(World& world, ComponentStore& store, int id) : world_(world), store_(store), id_(id) {}
+    Entity(World& world, const ComponentStore& store, int id) : world_(world), store_(store), id_(id) {}
 
     void reset();
     void setSystemBits(int systemId, bool member);
@@ -124,7 +126,7 @@ private:
     void setTypeBits(std::int32_t bits);
 
     World& world_;
-    ComponentStore& store_;
+    const ComponentStore& store_;
     int id_;
     std::int32_t flags_ = 0;
     std::int32_t typeBits_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,21 @@ public:
     /// The live entity of that id, or null.
     Entity* getEntity(int id) const;
     bool isActive(int id) const { return getEntity(id) != nullptr; }
+
+    /// The first component of a type refreshes the entity. One that is held already is not attached again.
+    void addComponent(Entity& entity, std::shared_ptr<Component> component);
+    /// The last component of a type refreshes the entity. Null, or one that is not held, changes nothing.
+    void removeComponent(Entity& entity, const Component* component);
+    /// Both return what they detach, by type and then in the order of attachment.
+    ComponentList removeComponents(Entity& entity, ComponentType type);
+    ComponentList removeComponents(Entity& entity);
+
+    Component* getComponentByComponentTypeId(const Entity& entity, int typeId) const {
+        return components_.first(entity.id(), typeId);
+    }
+    std::span<const std::shared_ptr<Component>> getComponentsByComponentTypeId(const Entity& entity, int typeId) const {
+        return components_.find(entity.id(), typeId);
+    }
     const ComponentStore& components() const { return components_; }
 
     int nextAvailableId() const { return static_cast<int>(entities_.size()); }

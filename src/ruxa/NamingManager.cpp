@@ -7,10 +7,7 @@
 namespace ruxa {
 
 void NamingManager::registerName(std::string_view name, Entity& entity) {
-    if (!entity.isActive() || name.empty() || entityByName_.contains(name)) return;
-    freeName(entity);
-    entityByName_.emplace(name, &entity);
-    nameById_.emplace(entity.id(), name);
+    if (entity.isActive() && !name.empty()) entityByName_.emplace(name, &entity);
 }
 
 Entity* NamingManager::getEntityByName(std::string_view name) const {
@@ -45,11 +42,7 @@ std::span<Entity* const> NamingManager::getEntitiesByTag(std::string_view tag) c
 
 void NamingManager::remove(const Entity& entity) {
     for (auto& [tag, tagged] : entitiesByTag_) std::erase(tagged, &entity);
-    freeName(entity);
-}
-
-void NamingManager::freeName(const Entity& entity) {
-    if (const auto record = nameById_.extract(entity.id())) entityByName_.erase(record.mapped());
+    std::erase_if(entityByName_, [&entity](const auto& entry) { return entry.second == &entity; });
 }
 
 }  // namespace ruxa

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ruxa {
@@ -15,7 +14,7 @@ class Entity;
 /// Finds entities by their unique name or by a tag that several may share.
 class NamingManager final {
 public:
-    /// Ignored when the name is empty or already held. An entity has one name: a new one frees the former.
+    /// Ignored when the name is empty or already held. A name is held until its entity is removed.
     void registerName(std::string_view name, Entity& entity);
     Entity* getEntityByName(std::string_view name) const;
 
@@ -31,10 +30,8 @@ private:
     friend class World;
 
     void remove(const Entity& entity);
-    void freeName(const Entity& entity);
 
     std::map<std::string, Entity*, std::less<>> entityByName_;
-    std::unordered_map<int, std::string> nameById_;
     std::map<std::string, std::vector<Entity*>, std::less<>> entitiesByTag_;
 };
 

@@ -38,7 +38,7 @@ public:
         return found == byClass_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
-    const std::vector<std::shared_ptr<EntitySystem>>& getSystems() const { return systems_; }
+    const std::vector<std::shared_ptr<EntitySystem>>& getsystems() const { return systems_; }
 
 private:
     bool add(std::shared_ptr<EntitySystem> system);

@@ -34,9 +34,15 @@ void World::loopStart() {
     settleWaiting(deletions_, [this](Entity& entity) { remove(entity); });
 }
 
+void World::setManager(const std::shared_ptr<IManager>& manager) {
+    IManager& added = *manager;
+    userManagers_[typeid(added)] = manager;
+    added.setWorld(*this);
+}
+
 void World::reviewMemberships(Entity& entity) {
-    entity.dirty_ = false;
-    for (const auto& system : systems_.getSystems()) {
+    entity.validate();
+    for (const auto& system : systems_.getsystems()) {
         const EntityValidationResult result = system->check(entity);
         if (result.contains && !result.interest) system->deactivate(entity);
         if (result.interest && !result.contains) system->activate(entity);

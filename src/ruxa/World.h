@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "ruxa/EntityManager.h"
 #include "ruxa/GroupManager.h"
+#include "ruxa/IManager.h"
 #include "ruxa/NamingManager.h"
 #include "ruxa/SystemManager.h"
 
@@ -39,6 +43,7 @@ public:
         return entity ? entity->getComponent<T>() : nullptr;
     }
 
+    EntityManager& getEntityManager() { return entities_; }
     const EntityManager& getEntityManager() const { return entities_; }
     SystemManager& getSystemManager() { return systems_; }
     const SystemManager& getSystemManager() const { return systems_; }
@@ -46,6 +51,16 @@ public:
     const NamingManager& getNamingManager() const { return names_; }
     GroupManager& getGroupManager() { return groups_; }
     const GroupManager& getGroupManager() const { return groups_; }
+
+    /// Keeps the manager in place of any other of its exact class, then gives it the world.
+    void setManager(const std::shared_ptr<IManager>& manager);
+
+    /// The manager of exactly that class, or null.
+    template <typename T>
+    T* getManager() const {
+        const auto found = userManagers_.find(typeid(T));
+        return found == userManagers_.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
 
 private:
     friend class Entity;
@@ -61,6 +76,7 @@ private:
     std::deque<EntityHandle> refreshes_;
     std::deque<EntityHandle> deletions_;
     int delta_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<IManager>> userManagers_;
     SystemManager systems_;  // Last, so that systems are destroyed while the rest is whole.
 };
 

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(WholeGame, RegistersItsThirtyEightSystemsInOrder) {
     std::vector<std::string> names;
-    for (const auto& system : app().simulation().world.getSystemManager().getSystems())
+    for (const auto& system : app().simulation().world.getSystemManager().getsystems())
         names.push_back(shortName(*system));
     EXPECT_THAT(names, ElementsAreArray(words(R"(
         AssetManagement Render Movement Calendar Mood Energy ActivityCompletion Activity InscriptionLauncher Category

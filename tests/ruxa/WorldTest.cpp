@@ -93,7 +93,26 @@ TEST(World, DeletingByMaskNeedsEveryBitOfIt) {
     EXPECT_EQ(world.getEntityManager().count(), 0);
 }
 
-TEST(Naming, TheFirstHolderKeepsANameUntilItGoesOrIsRenamed) {
+TEST(World, AUserManagerIsFoundByItsExactClassAsSoonAsItHasTheWorld) {
+    struct Teams : IManager {
+        void setWorld(World& world) override { found = world.getManager<Teams>(); }
+        const Teams* found = nullptr;
+    };
+    struct Leagues : Teams {};
+
+    World world;
+    const auto leagues = std::make_shared<Leagues>();
+    world.setManager(leagues);
+    EXPECT_EQ(world.getManager<Leagues>(), leagues.get());
+    EXPECT_EQ(world.getManager<Teams>(), nullptr);
+
+    for (const auto& teams : {std::make_shared<Teams>(), std::make_shared<Teams>()}) {
+        world.setManager(teams);
+        EXPECT_EQ(teams->found, teams.get());
+    }
+}
+
+TEST(Naming, TheFirstHolderKeepsANameUntilItGoes) {
     World world;
     Entity& first = world.createEntity();
     Entity& second = world.createEntity();
@@ -107,8 +126,12 @@ TEST(Naming, TheFirstHolderKeepsANameUntilItGoesOrIsRenamed) {
     world.loopStart();
     second.setName("GAME");
     EXPECT_EQ(world.getEntityByName("GAME"), &second);
+
     second.setName("PLAYER");
-    EXPECT_EQ(world.getEntityByName("GAME"), nullptr);
+    EXPECT_EQ(world.getEntityByName("GAME"), &second);
+    second.deleteMe();
+    world.loopStart();
+    for (const char* name : {"GAME", "PLAYER"}) EXPECT_EQ(world.getEntityByName(name), nullptr);
 }
 
 TEST(Naming, TagsAreSharedAndGoWithTheirEntity) {
