@@ -30,10 +30,11 @@ Simulation::Simulation(Services& services)
       levels(make_shared<GameLevelSystem>(*services.game, services.actions, levelLoader, services.statistics,
                                           services.texts)),
       wishes(make_shared<WishSystem>(services.formFlags)),
-      noting(make_shared<NotingSystem>(*services.game, *activityCompletion, factory, services.texts, services.sounds)),
-      validation(
-          make_shared<ValidationSystem>(*services.game, services.actions, *wishes,
-                                        ValidationSystem::Record{*noting, *activityCompletion, *categoryCompletion})),
+      noting(make_shared<NotingSystem>(*services.game, *activities, *activityCompletion, factory, services.texts,
+                                       services.sounds)),
+      validation(make_shared<ValidationSystem>(
+          *services.game, services.actions, *wishes,
+          SchoolRecord{*noting, *activities, *activityCompletion, *categories, *categoryCompletion})),
       services_(services) {
     services.texts.setData(services.assets.getXml(Assets::TEXTS));
     services.texts.setLocale(Assets::LOCALE);
@@ -60,8 +61,6 @@ void Simulation::createPermanentEntities(const std::vector<ActionBinding>& actio
     factory.createPlayer();
     factory.createUniversities();
     for (LevelEntry& level : parseLevelList(services_.assets.requireXml(Assets::GAME_LEVEL))) {
-        // A persona without a record is found now, rather than when the player chooses it.
-        content.getStudentProxyById(level.name);
         factory.createLevel(std::move(level));
     }
 }

@@ -75,6 +75,8 @@ void Velmora::loop() {
     const double gap = now - std::exchange(previousTime_, now);
     try {
         assembly_->runFrame(gap > MAX_DELTA_MS ? 1 : platform::toIntBetween(gap, 0, MAX_DELTA_MS));
+    } catch (const ContentError& error) {
+        fail({fileOf(error.assetId()), error.what()});
     } catch (const std::exception& error) {
         fail({{}, error.what()});
     }

@@ -12,6 +12,11 @@ struct Operators {
     static constexpr std::string_view LESSTHAN = "LESSTHAN";
     static constexpr std::string_view BIGGEREQUALSTHAN = "BIGGEREQUALSTHAN";
     static constexpr std::string_view LESSEQUALSTHAN = "LESSEQUALSTHAN";
+
+    // Reserved: a test that names one never holds.
+    static constexpr std::string_view AND = "AND";
+    static constexpr std::string_view OR = "OR";
+    static constexpr std::string_view NOT = "NOT";
 };
 
 }  // namespace velmora

@@ -7,9 +7,9 @@
 #include "constants/Assets.h"
 #include "content/ContentError.h"
 #include "platform/Runtime.h"
-#include "platform/core/Numbers.h"
 #include "platform/ports/XmlPort.h"
 #include "util/Log.h"
+#include "util/utils.h"
 
 namespace velmora {
 namespace {
@@ -78,7 +78,7 @@ std::optional<std::string> AssetsLoader::getAssetUrl(std::string_view id) const 
 }
 
 double AssetsLoader::bytesTotal() const {
-    return platform::parseNumber(manifestAttribute("bytesTotal")).value_or(0);
+    return utils::stringToNumber(manifestAttribute("bytesTotal"));
 }
 
 std::optional<AssetsLoader::Kind> AssetsLoader::kindOf(std::string_view source) {
@@ -88,6 +88,11 @@ std::optional<AssetsLoader::Kind> AssetsLoader::kindOf(std::string_view source) 
         if (source.find(extension) != std::string_view::npos) return kind;
     }
     return std::nullopt;
+}
+
+std::string_view AssetsLoader::loadedLabel(Kind kind) {
+    if (kind == Kind::XML) return "XML loaded";
+    return kind == Kind::LIBRARY ? "library loaded" : "sound loaded";
 }
 
 std::string_view AssetsLoader::manifestAttribute(std::string_view name) const {
@@ -147,7 +152,8 @@ void AssetsLoader::onLoaded(const Load& load, std::string bytes) {
 
     for (const Request& request : load.requests) store(request.id, load.source, file);
     if (load.shared) files_[load.source] = std::move(file);
-    Log::d(this, "loaded", load.requests.front().id, load.required, load.source, bytesLoaded_, bytesTotal());
+    Log::d(this, loadedLabel(load.kind), load.requests.front().id, load.required, load.source);
+    Log::d(this, "bytes", bytesLoaded_, bytesTotal());
     for (const Request& request : load.requests) tellLoaded(request.waiter);
     if (!isRequiredPending()) scheduleCompletion();
 }

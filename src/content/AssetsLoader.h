@@ -102,6 +102,7 @@ private:
 
     static std::optional<Kind> kindOf(std::string_view source);
 
+    static std::string_view loadedLabel(Kind kind);
     std::string_view manifestAttribute(std::string_view name) const;
     std::vector<const platform::XmlElement*> manifestItems() const;
     void loadManifestItems(bool required);

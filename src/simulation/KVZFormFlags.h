@@ -13,7 +13,11 @@ struct KVZFormFlags {
 
     /// Back to the search tab alone, as every level starts. A player who has validated a wish once is not reminded
     /// again.
-    void init() { *this = {.oneWishValidated = oneWishValidated}; }
+    void init() {
+        searchEnable = true;
+        resultsEnable = false;
+        wishesEnable = false;
+    }
 
     void offerWishesOnly() {
         searchEnable = false;

@@ -27,12 +27,17 @@ bool stringToBoolean(std::string_view text) {
                        [](char letter, char lower) { return letter == lower || letter == lower - 'a' + 'A'; });
 }
 
+double stringToNumber(std::string_view text) {
+    const double value = platform::parseNumber(text).value_or(0);
+    return std::isfinite(value) ? value : 0;
+}
+
 std::int32_t stringToInt(std::string_view text) {
-    return platform::toInt32(platform::parseNumber(text).value_or(0));
+    return platform::toInt32(stringToNumber(text));
 }
 
 std::uint32_t stringToUint(std::string_view text) {
-    return platform::toUint32(platform::parseNumber(text).value_or(0));
+    return platform::toUint32(stringToNumber(text));
 }
 
 }  // namespace velmora::utils

@@ -23,7 +23,9 @@ std::int32_t randomIntBetween(platform::Random& random, double min, double max);
 /// False for "false" in any letter case; true for anything else, the empty text included.
 bool stringToBoolean(std::string_view text);
 
-/// The number without its fraction; 0 when the text is empty or spells no number.
+/// 0 when the text is empty or spells no finite number.
+double stringToNumber(std::string_view text);
+/// The same number without its fraction.
 std::int32_t stringToInt(std::string_view text);
 std::uint32_t stringToUint(std::string_view text);
 

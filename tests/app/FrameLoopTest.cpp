@@ -68,6 +68,17 @@ TEST_F(FrameLoop, ABrokenScriptLeadsBackToTheLevelMenuUnderAMessage) {
     EXPECT_EQ(failure(), std::nullopt);
 }
 
+TEST(Personas, OneWithoutARecordIsAnErrorOnlyOnceChosen) {
+    headless::Driver game({.files = {{"xml/student.xml", "<students/>"}}});
+    for (const std::string_view button : {"jouer", "level0"}) {
+        game.run(10);
+        EXPECT_EQ(game.failure(), std::nullopt);
+        ASSERT_TRUE(game.press(button));
+    }
+    game.run(10);
+    EXPECT_THAT(game.text("message"), testing::EndsWith("assets/xml/student.xml"));
+}
+
 TEST_F(FrameLoop, AnErrorInASystemEndsOnTheErrorScreenRatherThanInTheBackEnd) {
     run();
     app().simulation().validation->actives().front()->deleteMe();

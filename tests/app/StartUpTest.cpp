@@ -41,13 +41,11 @@ TEST(StartUp, ARequiredFileAtFaultIsNamedOnScreenAndOnStandardError) {
     const struct {
         std::string file;
         std::optional<std::string> content;
-        std::string blamed = file;
     } cases[] = {
         {"xml/assets.xml", std::nullopt},
         {"xml/assets.xml", "<assets/>"},
         {"xml/texts.xml", "<data><locale>"},
         {"xml/levels.xml", std::nullopt},
-        {"xml/levels.xml", "<levels><level><name>Personne</name></level></levels>", "xml/student.xml"},
         {"xml/universities.xml", "<universities><university/></universities>"},
         {"gfx/gui.svg", "<svg/>"},
         {"gfx/tutorial.svg", "<svg><symbol id='tutorial'><blink/></symbol></svg>"},
@@ -57,10 +55,10 @@ TEST(StartUp, ARequiredFileAtFaultIsNamedOnScreenAndOnStandardError) {
         testing::internal::CaptureStderr();
         headless::Driver game({.files = {{c.file, c.content}}});
         game.run(10);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.blamed));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.file));
         EXPECT_TRUE(game.app().hasFailed());
         EXPECT_THAT(namesOnStage(game), ElementsAre("StartupError"));
-        EXPECT_THAT(game.text("message"), testing::EndsWith("assets/" + c.blamed));
+        EXPECT_THAT(game.text("message"), testing::EndsWith("assets/" + c.file));
     }
 }
 

@@ -66,6 +66,16 @@ TEST_F(Admission, ClosingTheOrderingJudgesTheWishesThatAwaitIt) {
     }
 }
 
+TEST_F(Admission, WithoutTheirNamesTheFileAndFindingOutAreReadFromNumberZero) {
+    launch(script(
+        "", R"(<category id="0" type="NORMAL"><activity><Completion requiredNbDays="1"/></activity></category>)"));
+    sim.factory.createNote("SEMESTER", 12, 1, "");
+    of(0).setCompletion(1);
+    const auto judged = wish(14);
+    act(GameActions::KVZ_CLOSE_ORDERING);
+    EXPECT_EQ(judged->status, Wish::AVAILABLE);
+}
+
 TEST_F(Admission, OnlyThreePhasesRunAndNoneBeforeTheOrderingCloses) {
     startYear();
     wish(0);

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "constants/GameActions.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Xml.h"
 #include "simulation/script/ParamReader.h"
-#include "simulation/script/ScriptValues.h"
 #include "util/utils.h"
 
 namespace velmora {
@@ -22,7 +22,7 @@ constexpr double TASK_WARNING_DAYS = 20;
 constexpr double TASK_GRACE_DAYS = 2;
 
 double number(const XmlElement& element, std::string_view attribute) {
-    return readNumber(element.attribute(attribute));
+    return utils::stringToNumber(element.attribute(attribute));
 }
 
 int integer(const XmlElement& element, std::string_view attribute) {

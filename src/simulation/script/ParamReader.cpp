@@ -4,7 +4,6 @@
 
 #include "platform/core/Xml.h"
 #include "simulation/script/ActivityProperty.h"
-#include "simulation/script/ScriptValues.h"
 #include "util/Log.h"
 #include "util/utils.h"
 
@@ -46,7 +45,7 @@ void ParamReader::convert(Param param, ActionArguments& arguments) {
         case Param::NONE: return;
         case Param::TEXT: return arguments.append(takeRequired());
         case Param::OPTIONAL_TEXT: return arguments.append(takeOptional());
-        case Param::NUMBER: return arguments.append(readNumber(takeOptional()));
+        case Param::NUMBER: return arguments.append(utils::stringToNumber(takeOptional()));
         case Param::INTEGER: return arguments.append(utils::stringToInt(takeOptional()));
         case Param::FLAG: return arguments.append(utils::stringToBoolean(takeOptional()));
         case Param::ACTIVITY: return arguments.append(valueOf(names_.activityIds, takeRequired()));
@@ -75,7 +74,7 @@ void ParamReader::convertValueChange(ActionArguments& arguments) {
     if (property->unit == ActivityProperty::FLAG) {
         convert(Param::FLAG, arguments);
     } else {
-        arguments.append(property->convert(operation, readNumber(takeOptional())));
+        arguments.append(property->convert(operation, utils::stringToNumber(takeOptional())));
     }
 }
 

@@ -19,11 +19,6 @@ double ActivityCompletionSystem::getActivityCompletion(int id) const {
     return progress && !std::isnan(progress->completion()) ? progress->completion() : 0;
 }
 
-double ActivityCompletionSystem::getActivityCompletionByName(std::string_view name) const {
-    const auto id = index_.findId(name);
-    return id ? getActivityCompletion(*id) : 0;
-}
-
 void ActivityCompletionSystem::resetActivity(int id) {
     auto* progress = index_.find<Completion>(id);
     if (!progress) throw std::runtime_error("Trying to reset an activity with no completion component.");

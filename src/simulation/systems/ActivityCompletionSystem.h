@@ -16,7 +16,6 @@ public:
 
     /// From 0 to 1; 0 for an activity, or a completion, that the level lacks.
     double getActivityCompletion(int id) const;
-    double getActivityCompletionByName(std::string_view name) const;
 
     /// Both throw std::runtime_error for an activity without a completion.
     void resetActivity(int id);

@@ -16,11 +16,6 @@ double CategoryCompletionSystem::getCategoryCompletion(int id) const {
     return progress ? progress->completion() : 0;
 }
 
-double CategoryCompletionSystem::getCategoryCompletionByName(std::string_view name) const {
-    const auto id = index_.findId(name);
-    return id ? getCategoryCompletion(*id) : 0;
-}
-
 void CategoryCompletionSystem::deadlineCategory(int id, const Deadline& deadline) const {
     const auto* progress = index_.find<Completion>(id);
     if (!progress) throw std::runtime_error("Trying to test a deadline on a category with no completion component.");

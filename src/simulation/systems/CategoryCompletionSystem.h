@@ -16,7 +16,6 @@ public:
 
     /// 0 for a category, or a completion, that the level lacks; not a number when none of its activities is averaged.
     double getCategoryCompletion(int id) const;
-    double getCategoryCompletionByName(std::string_view name) const;
 
     /// Throws std::runtime_error for a category without a completion.
     void deadlineCategory(int id, const Deadline& deadline) const;

@@ -15,6 +15,7 @@
 #include "simulation/components/Note.h"
 #include "simulation/components/Student.h"
 #include "simulation/systems/ActivityCompletionSystem.h"
+#include "simulation/systems/ActivitySystem.h"
 
 namespace velmora {
 
@@ -45,10 +46,12 @@ std::string_view bacCommentId(double grade) {
 
 }  // namespace
 
-NotingSystem::NotingSystem(const Game& game, const ActivityCompletionSystem& completions, EntityFactory& factory,
-                           const L10n& texts, SoundManager& sounds)
+NotingSystem::NotingSystem(const Game& game, const ActivitySystem& activities,
+                           const ActivityCompletionSystem& completions, EntityFactory& factory, const L10n& texts,
+                           SoundManager& sounds)
     : EntitySystem(ruxa::aspect<Note>()),
       game_(game),
+      activities_(activities),
       completions_(completions),
       factory_(factory),
       texts_(texts),
@@ -100,8 +103,7 @@ NotingSystem::Tally NotingSystem::tally(std::string_view type) const {
 
 void NotingSystem::makeSemesterNote() {
     const double previous = actives().empty() ? annualNote() : actives().back()->getComponent<Note>()->note();
-    const double work = completions_.getActivityCompletionByName(ActivityNames::COURS) +
-                        completions_.getActivityCompletionByName(ActivityNames::REVISION);
+    const double work = workDone(ActivityNames::COURS) + workDone(ActivityNames::REVISION);
     // The change is worked out first, so that half the work leaves any previous grade exactly as it was.
     const double grade = previous + (2 * work - 2);
     factory_.createNote(Note::SEMESTER, grade, getSemesterNoteCount() + 1, comment(semesterCommentId(grade, previous)));
@@ -113,6 +115,12 @@ void NotingSystem::makeBacNote() {
     const double grade = ((mean + annual) / 2 + (mean - annual) * (2.0 / 3)) / 0.85;
     factory_.createNote(Note::BAC, grade, getSemesterNoteCount() + 1, getBacEvaluation(grade));
     sounds_.playSound(grade < PASS_MARK ? Sounds::SOUND_BAC_KO : Sounds::SOUND_BAC_OK);
+}
+
+double NotingSystem::workDone(std::string_view activityName) const {
+    // An activity that the level lacks is work not done, rather than activity 0 counted again.
+    const auto id = activities_.findActivityIdByName(activityName);
+    return id ? completions_.getActivityCompletion(*id) : 0;
 }
 
 double NotingSystem::annualNote() const {

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class ActivityCompletionSystem;
+class ActivitySystem;
 class Deadline;
 class EntityFactory;
 class L10n;
@@ -18,8 +19,8 @@ class SoundManager;
 /// Makes one semester grade for each push of NOTES, and one final-exam grade for each push of RESULTS.
 class NotingSystem final : public ruxa::EntitySystem {
 public:
-    NotingSystem(const Game& game, const ActivityCompletionSystem& completions, EntityFactory& factory,
-                 const L10n& texts, SoundManager& sounds);
+    NotingSystem(const Game& game, const ActivitySystem& activities, const ActivityCompletionSystem& completions,
+                 EntityFactory& factory, const L10n& texts, SoundManager& sounds);
 
     void process() override;
 
@@ -43,10 +44,12 @@ private:
     Tally tally(std::string_view type) const;
     void makeSemesterNote();
     void makeBacNote();
+    double workDone(std::string_view activityName) const;
     double annualNote() const;
     std::string comment(std::string_view textId) const;
 
     const Game& game_;
+    const ActivitySystem& activities_;
     const ActivityCompletionSystem& completions_;
     EntityFactory& factory_;
     const L10n& texts_;

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "constants/ActivityNames.h"
-#include "constants/CategoryNames.h"
 #include "constants/GameActions.h"
 #include "constants/Groups.h"
 #include "constants/Names.h"
@@ -13,8 +11,6 @@
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Student.h"
 #include "simulation/components/University.h"
-#include "simulation/systems/ActivityCompletionSystem.h"
-#include "simulation/systems/CategoryCompletionSystem.h"
 #include "simulation/systems/NotingSystem.h"
 #include "simulation/systems/WishSystem.h"
 #include "util/Log.h"
@@ -37,7 +33,7 @@ bool awaitsJudgement(const Wish& wish) {
 
 }  // namespace
 
-ValidationSystem::ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, Record record)
+ValidationSystem::ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, SchoolRecord record)
     : EntitySystem(ruxa::aspect<University>()), game_(game), actions_(actions), wishes_(wishes), record_(record) {}
 
 template <typename... Details>
@@ -66,7 +62,7 @@ std::uint32_t ValidationSystem::getPlayerNote() const {
     const auto* student = world().findComponent<Student>(Names::PLAYER);
     const double annual = student ? student->annualNote : 0;
     const double semesters = record_.grades.getSemestersAverage();
-    const int informed = record_.categories.getCategoryCompletionByName(CategoryNames::INFORMATION) >= 1 ? 1 : 0;
+    const int informed = record_.informationCompletion() >= 1 ? 1 : 0;
     const double note = (semesters + annual) / 2 + (semesters - annual) + 2 * informed;
     return note > 0 ? platform::toUint32(note) : 0;
 }
@@ -95,7 +91,7 @@ void ValidationSystem::validateAcceptedBut() {
 }
 
 void ValidationSystem::preValidateWishes() {
-    const double file = record_.activities.getActivityCompletionByName(ActivityNames::DOSSIER);
+    const double file = record_.fileCompletion();
     Log::d(this, "preValidateWishes", currentPhase_, closedValidation_);
     if (currentPhase_ == BEFORE_PRE_VALIDATION) currentPhase_ = 0;
 

@@ -6,13 +6,11 @@
 
 #include "ruxa/EntitySystem.h"
 #include "simulation/OncePerPush.h"
+#include "simulation/systems/SchoolRecord.h"
 
 namespace velmora {
 
 class ActionQueue;
-class ActivityCompletionSystem;
-class CategoryCompletionSystem;
-class NotingSystem;
 class WishSystem;
 struct Wish;
 
@@ -23,14 +21,7 @@ public:
     static constexpr int BEFORE_PRE_VALIDATION = -1;
     static constexpr int LAST_PHASE = 3;
 
-    /// Where the student's record is read.
-    struct Record {
-        const NotingSystem& grades;
-        const ActivityCompletionSystem& activities;
-        const CategoryCompletionSystem& categories;
-    };
-
-    ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, Record record);
+    ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, SchoolRecord record);
 
     void initialize() override;
     void process() override;
@@ -70,7 +61,7 @@ private:
     const Game& game_;
     ActionQueue& actions_;
     WishSystem& wishes_;
-    Record record_;
+    SchoolRecord record_;
     OncePerPush notice_;
     int currentPhase_ = BEFORE_PRE_VALIDATION;
     bool closedValidation_ = true;

@@ -143,7 +143,8 @@ void WishSystem::added(ruxa::Entity& entity) {
         entity.deleteMe();
         return;
     }
-    ++wishCountBySector_[wish->sectorId];
+    addSector(wish->sectorId);
+    ++wishCountBySector_.at(wish->sectorId);
     wish->order = static_cast<int>(admitted_.size());
     admitted_.push_back(wish);
 }
