@@ -95,10 +95,12 @@ TEST_F(Deadlines, ASubjectWithoutItsComponentIsLoggedAndSkipped) {
     EXPECT_FALSE(holds("DEADLINE_CATEGORY", 4, "INEQUALS", 7));
     EXPECT_FALSE(holds("DEADLINE_ENERGY", "INEQUALS", 7));
     EXPECT_FALSE(holds("DEADLINE_MOOD", "INEQUALS", 7));
-    EXPECT_THAT(logged, testing::IsSupersetOf({"Trying to test a deadline on an activity with no completion component.",
-                                               "Trying to test a deadline on a category with no completion component.",
-                                               "Trying to test an energy deadline, and no energy component existing.",
-                                               "Trying to test a mood deadline, and no mood component existing."}));
+    for (const char* error : {"Trying to test a deadline on an activity with no completion component.",
+                              "Trying to test a deadline on a category with no completion component.",
+                              "Trying to test an energy deadline, and no energy component existing.",
+                              "Trying to test a mood deadline, and no mood component existing."}) {
+        EXPECT_THAT(log.text(), HasSubstr(error));
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(Actions, AfterAnErrorTheRestRunOnceOnTheNextFrame) {
     actions.request(GameActions::RESET_ACTIVITY, 0);
     actions.request(GameActions::PUSH_GAME_STATE, Game::SITES);
     frames();
-    EXPECT_THAT(logged, Contains("Trying to reset an activity with no completion component."));
+    EXPECT_THAT(log.text(), HasSubstr("Trying to reset an activity with no completion component."));
     EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU", "CREDITS"));
     frames(2);
     EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU", "CREDITS", "SITES"));

@@ -14,7 +14,7 @@
 #include "simulation/components/Energy.h"
 #include "simulation/components/Mood.h"
 #include "simulation/components/Student.h"
-#include "util/Log.h"
+#include "support/CapturedLog.h"
 
 namespace velmora::test {
 
@@ -26,12 +26,6 @@ using testing::IsEmpty;
 /// Base of the tests that play a level, with short ways to act on it and to look at it.
 class YearTest : public testing::Test, public ScreenlessGame {
 protected:
-    YearTest() {
-        previousSink_ =
-            Log::setSink([this](const Log::Entry& entry) { logged.insert(logged.end(), entry.begin(), entry.end()); });
-    }
-    ~YearTest() override { Log::setSink(previousSink_); }
-
     /// Plays days of 2000 ms in frames of 500 ms: a day's events have just run when this returns.
     void days(int count) { frames(4 * count, 500); }
 
@@ -86,11 +80,7 @@ protected:
         return made;
     }
 
-    /// Every item of every entry of the debug log.
-    std::vector<std::string> logged;
-
-private:
-    Log::Sink previousSink_;
+    CapturedLog log;
 };
 
 }  // namespace velmora::test
