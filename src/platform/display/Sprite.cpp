@@ -64,7 +64,8 @@ void Sprite::appendOutline(Path& outline, const Matrix& matrix) const {
 
 void Sprite::advanceTimeline() {
     // By index, and holding the child: a frame action may change the tree.
-    for (std::size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < children_.size(); ++i) {
         if (const auto object = children_[i]; object->visible()) object->advanceTimeline();
     }
 }

@@ -50,13 +50,17 @@ public:
     template <class Target>
     void to(const std::shared_ptr<Target>& target, std::initializer_list<TweenGoal<std::type_identity_t<Target>>> goals,
             TweenOptions options) {
-        std::vector<Track> tracks;
+        Tween tween;
+        tween.target = target;
+        tween.address = target.get();
+        tween.options = std::move(options);
         for (const auto& goal : goals) {
             Target& object = *target;
-            tracks.push_back({goal.property.name, [&object, get = goal.property.get] { return get(object); },
-                              [&object, set = goal.property.set](double value) { set(object, value); }, goal.value});
+            tween.tracks.push_back({goal.property.name, [&object, get = goal.property.get] { return get(object); },
+                                    [&object, set = goal.property.set](double value) { set(object, value); },
+                                    goal.value});
         }
-        start({.target = target, .address = target.get(), .tracks = std::move(tracks), .options = std::move(options)});
+        start(std::move(tween));
     }
 
     /// Stops the target's tweens where they are.
