@@ -3,13 +3,13 @@
 import sys
 import unittest
 from pathlib import Path
-from xml.etree.ElementTree import Element
+from xml.etree.ElementTree import Element, fromstring
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
 import compose_decor  # noqa: E402
-from decor import svg  # noqa: E402
+from decor import svg, variants  # noqa: E402
 from decor.sources import PERSONAS  # noqa: E402
 
 ANIMATED_CHILDREN = sorted(["skyline", "objet1", "objet2", "objet3", "objet4", "objet5", "mot", "perso", "bulle"])
@@ -51,6 +51,17 @@ class ComposeDecorTest(unittest.TestCase):
                  for label in svg.read(path).iter("sceneLabel")}
         for persona in PERSONAS:
             self.assertEqual(set(Decor(persona).scenes), named, persona)
+
+    def test_a_variant_changes_only_what_it_names_and_leaves_the_original_alone(self) -> None:
+        source = '<scene word="A" light="day"><g id="a" at="1 2"><rect/></g><g id="b" at="3 4"><rect/></g></scene>'
+        original = fromstring(source)
+        variant = fromstring('<scene word="B"><g id="a" at="5 6"/><g id="b"><path/></g></scene>')
+        self.assertEqual(svg.write(variants.apply(variant, original)),
+                         '<scene word="B" light="day"><g id="a" at="5 6"><rect/></g><g id="b" at="3 4"><path/></g></scene>')
+        self.assertEqual(svg.write(original), source)
+        for unclear in ('<g id="c"/>', "<g/>"):
+            with self.subTest(unclear), self.assertRaises(ValueError):
+                variants.apply(fromstring(f"<scene>{unclear}</scene>"), original)
 
 
 if __name__ == "__main__":

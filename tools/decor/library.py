@@ -3,9 +3,9 @@
 from xml.etree.ElementTree import Element
 
 from . import figure, palette, svg
-from .sources import Kit, Sources
+from .sources import Kit
 
-_PLACING = ("part", "at", "rotate", "scale", "flip", "colours")
+_SOURCE_ONLY = ("id", "part", "at", "rotate", "scale", "flip", "colours")
 # A source writes these inside the element that they apply to, and so needs no ids.
 _REFERENCED_BY = {"linearGradient": "fill", "clipPath": "clip-path"}
 # Set once at the root of a picture, so that no source has to repeat them.
@@ -15,8 +15,8 @@ ROUND_PEN = {"fill": "none", "stroke-linecap": "round", "stroke-linejoin": "roun
 class Library:
     """The definitions of one generated file. A part is written once for each way it is painted."""
 
-    def __init__(self, sources: Sources, prefix: str = "") -> None:
-        self._sources = sources
+    def __init__(self, cast: dict[str, Kit], prefix: str = "") -> None:
+        self._cast = cast
         self._prefix = prefix
         self._ids: dict[tuple[str, str], str] = {}
         self.definitions: list[str] = []
@@ -27,10 +27,12 @@ class Library:
             kit = kit | Kit(colours=palette.parse(node.attrib["colours"]))
         if node.tag == "figure":
             who = node.get("who")
-            person = self._sources.extra(who) | Kit(colours=palette.parse(node.get("colours", ""))) if who else kit
-            return self.draw(figure.build(node), person)
+            person = self._cast[who] | Kit(colours=palette.parse(node.get("colours", ""))) if who else kit
+            taken_off = Kit(parts={part: Element("symbol") for part in node.get("without", "").split()})
+            return self.draw(figure.build(node), person | taken_off)
 
-        attributes = {name: palette.paint(value, kit.colours) for name, value in node.items() if name not in _PLACING}
+        attributes = {name: palette.paint(value, kit.colours)
+                      for name, value in node.items() if name not in _SOURCE_ONLY}
         if transform := svg.placement(node):
             attributes["transform"] = transform
         if node.tag == "put":

@@ -23,7 +23,7 @@ def _symbol(name: str, children: list[Element], **attributes: str) -> str:
 
 def compose(sources: Sources) -> str:
     """For each expression, the stills `bust_<persona>` and a `portrait`: a silhouette, then a frame per persona."""
-    library = Library(sources, prefix="portrait_")
+    library = Library(cast={}, prefix="portrait_")
     silhouette = library.draw(svg.make("put", part="silhouette", data_frames=1), sources.shared)
     symbols = []
     frames: dict[str, list[Element]] = {}

@@ -40,7 +40,7 @@ def _layers(label: str, scene: Element) -> list[Element]:
 
 def compose(sources: Sources, persona: str) -> str:
     """The library whose symbol `decor_<persona>` holds all of a persona's scenes."""
-    library = Library(sources)
+    library = Library(sources.cast(persona))
     own = sources.persona(persona)
     scenes = sources.scenes(persona)
     frames = []

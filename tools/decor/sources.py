@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from xml.etree.ElementTree import Element
 
-from . import palette, svg
+from . import palette, svg, variants
 
 PERSONAS = ("telisse", "torvin", "sivane", "durmo", "navelle", "ricamo", "liraine", "kolan")
 OPENING_SCENE = "rentree"
@@ -34,28 +34,41 @@ def _read_kit(paths: Iterable[Path]) -> Kit:
     return kit
 
 
+def _read_palettes(path: Path) -> dict[str, Kit]:
+    return {node.attrib["id"]: Kit(colours=palette.parse(node.attrib["colours"])) for node in svg.read(path)}
+
+
 class Sources:
     """The folder of hand-drawn sources."""
 
     def __init__(self, folder: Path) -> None:
         self.folder = folder
         self.shared = _read_kit([*folder.glob("figure/*.svg"), *folder.glob("scenery/*.svg")])
-        self.extras = {path.stem: _read_kit([path]) for path in folder.glob("extras/*.svg")}
-        self.lights = {light.attrib["id"]: Kit(colours=palette.parse(light.attrib["colours"]))
-                       for light in svg.read(folder / "lights.xml")}
+        self.lights = _read_palettes(folder / "lights.xml")
+
+    def _own_folders(self, persona: str) -> tuple[Path, Path]:
+        """The folder of a persona's region, and their own."""
+        home = self.folder / "personas" / persona
+        return self.folder / "regions" / svg.read(home / "look.svg").attrib["data-region"], home
 
     def persona(self, name: str) -> Kit:
         """All that a persona's pictures are drawn with: the shared parts, their region's and their own."""
-        home = self.folder / "personas" / name
-        region = svg.read(home / "look.svg").attrib["data-region"]
-        return self.shared | _read_kit(self.folder.glob(f"regions/{region}.svg")) | _read_kit(home.glob("*.svg"))
+        regional, personal = (_read_kit(folder.glob("*.svg")) for folder in self._own_folders(name))
+        return self.shared | regional | personal
 
-    def extra(self, name: str) -> Kit:
-        """Somebody other than the student."""
-        return self.shared | self.extras[name]
+    def cast(self, persona: str) -> dict[str, Kit]:
+        """The people around a persona, by name, in the colours that they have in that region."""
+        region, _ = self._own_folders(persona)
+        local = _read_palettes(self.folder / "extras/regions.xml")
+        return {path.stem: self.shared | _read_kit([path]) | local.get(f"{region.name} {path.stem}", Kit())
+                for path in self.folder.glob("extras/*.svg")}
 
     def scenes(self, persona: str) -> dict[str, Element]:
         """A persona's scenes by label: the opening one, then the others in alphabetical order."""
-        paths = [*self.folder.glob("scenes/*.xml"), *self.folder.glob(f"personas/{persona}/*.xml")]
-        paths.sort(key=lambda path: (path.stem != OPENING_SCENE, path.stem))
-        return {path.stem: svg.read(path) for path in paths}
+        scenes = {path.stem: svg.read(path) for path in self.folder.glob("scenes/*.xml")}
+        for folder in self._own_folders(persona):
+            own = {path.stem: svg.read(path) for path in folder.glob("*.xml")}
+            scenes |= {label: scene for label, scene in own.items() if "like" not in scene.attrib}
+            scenes |= {label: variants.apply(scene, scenes[scene.attrib["like"]])
+                       for label, scene in own.items() if "like" in scene.attrib}
+        return dict(sorted(scenes.items(), key=lambda item: (item[0] != OPENING_SCENE, item[0])))
