@@ -66,7 +66,8 @@ Presentation::Presentation(Services& services, Simulation& simulation, ruxa::Ent
     });
 
     checklist = make_shared<ChecklistSystem>(guiEntity, runtime.symbols(), sounds, runtime.scheduler());
-    dashboard = make_shared<DashboardSystem>(*layers.guiLayer, runtime.symbols(), *checklist, actions, sounds, press);
+    dashboard = make_shared<DashboardSystem>(*layers.guiLayer, runtime.symbols(), *checklist, *simulation.levels,
+                                             actions, sounds, press);
     decor =
         make_shared<DecorGuiSystem>(DecorScenes(*simulation.activities, sounds, runtime.tweener(), runtime.random()),
                                     SpeechBubble(runtime.tweener(), sounds), *simulation.calendar);

@@ -151,6 +151,15 @@ TEST_F(DashboardTest, TheMissionHidesBothListsAndEveryOpeningStartsOnTheChecklis
     EXPECT_THAT(column("label"), ElementsAre("task"));
 }
 
+TEST(Mission, StatesTheGoalOfTheChosenDifficulty) {
+    PlayedGame game;
+    game.configureLevel();
+    for (const char* button : {"difficulty3", "nextButton"}) game.click(button);
+    game.runUntil(Game::INGAME);
+    for (const char* button : {"dashboard_button", "tab_mission"}) game.click(button);
+    EXPECT_EQ(game.clip("dashboard/goal").currentFrame(), 3);
+}
+
 TEST_F(DashboardTest, MoreThanFiveRowsScrollByDraggingAndTheThumbFollows) {
     const auto dragUp = [this] {
         game.down({300, 400});

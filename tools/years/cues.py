@@ -7,8 +7,10 @@ from .script import EVERY_DAY, Action, Event, on
 from .sources import Cue
 from .year import Year
 
-BUBBLE_BASE_MS = 1300
-BUBBLE_MS_PER_CHARACTER = 35
+# About the pace of subtitles: the player reads while watching the gauges.
+# Any slower and, on the faster calendar, the queue of bubbles falls behind what they speak of.
+BUBBLE_BASE_MS = 1400
+BUBBLE_MS_PER_CHARACTER = 42
 TASK_WARNING_DAYS = 20
 
 

@@ -16,7 +16,6 @@ class Wording:
     def __init__(self, persona: Persona, difficulty: Difficulty) -> None:
         values: dict[str, str | list[str]] = {
             "name": persona.name,
-            "NAME": persona.name.upper(),
             "hobby": persona.hobby,
             "goal": difficulty.goal,
             **{f"domain_{rank}": domain for rank, domain in enumerate(persona.domains, 1)},

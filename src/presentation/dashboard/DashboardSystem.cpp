@@ -9,6 +9,8 @@
 #include "presentation/dashboard/ChecklistSystem.h"
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Student.h"
+#include "simulation/systems/GameLevelSystem.h"
+#include "views/Fill.h"
 #include "views/viewComponents/DashboardViews.h"
 
 namespace velmora {
@@ -21,11 +23,12 @@ constexpr double FACT_GAP = 5;
 }  // namespace
 
 DashboardSystem::DashboardSystem(platform::Sprite& guiLayer, const platform::SymbolSpace& symbols,
-                                 ChecklistSystem& checklist, ActionQueue& actions, SoundManager& sounds,
-                                 platform::EventType press)
+                                 ChecklistSystem& checklist, const GameLevelSystem& levels, ActionQueue& actions,
+                                 SoundManager& sounds, platform::EventType press)
     : guiLayer_(guiLayer),
       symbols_(symbols),
       checklist_(checklist),
+      levels_(levels),
       actions_(actions),
       sounds_(sounds),
       dashboard_(symbols.create<Dashboard>("Dashboard")),
@@ -90,6 +93,9 @@ void DashboardSystem::showMission() {
     scroller_.show(nullptr);
     dashboard_->gotoAndStop("mission");
     displayStudentProfile(*dashboard_, *student);
+    if (const GameLevel* level = levels_.getCurrentGameLevel()) {
+        fill::frame(*dashboard_, "goal", static_cast<int>(level->difficulty));
+    }
 }
 
 void DashboardSystem::close() {

@@ -15,13 +15,15 @@ namespace velmora {
 class ActionQueue;
 class ChecklistSystem;
 class Dashboard;
+class GameLevelSystem;
 class SoundManager;
 
 /// Shows the dashboard while DASHBOARD is the top state, switches its three tabs, and keeps the log of important facts.
 class DashboardSystem final : public ruxa::EntitySystem {
 public:
     DashboardSystem(platform::Sprite& guiLayer, const platform::SymbolSpace& symbols, ChecklistSystem& checklist,
-                    ActionQueue& actions, SoundManager& sounds, platform::EventType press);
+                    const GameLevelSystem& levels, ActionQueue& actions, SoundManager& sounds,
+                    platform::EventType press);
 
     void process() override;
 
@@ -41,6 +43,7 @@ private:
     platform::Sprite& guiLayer_;
     const platform::SymbolSpace& symbols_;
     ChecklistSystem& checklist_;
+    const GameLevelSystem& levels_;
     ActionQueue& actions_;
     SoundManager& sounds_;
     std::shared_ptr<Dashboard> dashboard_;
