@@ -35,6 +35,10 @@ void Assembly::runFrame(int deltaMs) {
     for (const auto& system : processingOrder_) system->process();
 }
 
+bool Assembly::takesPresses() const {
+    return presentation_.screens->isSettled();
+}
+
 // This is also the order in which the systems meet a new entity, so its display object is made first.
 Assembly::Systems Assembly::makeRegistrationOrder() const {
     return {

@@ -20,6 +20,8 @@ public:
 
     const Simulation& simulation() const { return simulation_; }
     Simulation& simulation() { return simulation_; }
+    /// False between two screens.
+    bool takesPresses() const;
 
     using Systems = std::vector<std::shared_ptr<ruxa::EntitySystem>>;
     /// Without the clocked systems, which their clocks run.

@@ -36,7 +36,7 @@ std::shared_ptr<GuiSystem> makeScreenFlow(Services& services, const Simulation& 
     flow->addSetUp(make_unique<LinkButtons>(window, services.texts, press));
     flow->addSetUp(make_unique<LevelScreens>(*simulation.levels, services.assets, services.statistics));
     flow->addSetUp(
-        make_unique<PhaseScreens>(simulation.world, *simulation.validation, *simulation.wishes, services.texts));
+        make_unique<PhaseScreens>(*simulation.levels, *simulation.validation, *simulation.wishes, services.texts));
     return flow;
 }
 

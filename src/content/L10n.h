@@ -30,6 +30,8 @@ private:
 class L10n {
 public:
     void setData(std::shared_ptr<const platform::XmlElement> texts) { texts_ = std::move(texts); }
+    /// Where to find the addresses and the notices that the player cannot do without, when the texts leave them out.
+    void setDefaults(std::shared_ptr<const platform::XmlElement> texts) { defaults_ = std::move(texts); }
     void setLocale(std::string_view locale) { locale_ = locale; }
 
     /// The text with its tags filled and its line breaks made; empty for an unknown id.
@@ -38,9 +40,10 @@ public:
     std::string localize(std::string_view id, std::initializer_list<TagValue> tags = {}) const;
 
 private:
-    std::string_view lookUp(std::string_view id) const;
+    std::string_view lookUp(const platform::XmlElement* texts, std::string_view id) const;
 
     std::shared_ptr<const platform::XmlElement> texts_;
+    std::shared_ptr<const platform::XmlElement> defaults_;
     std::string locale_;
 };
 

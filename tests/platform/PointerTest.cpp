@@ -65,7 +65,7 @@ TEST_F(Pointer, AButtonShowsTheHandAndDarkensWhilePressed) {
     EXPECT_FALSE(host.window().handCursor);
 }
 
-TEST_F(Pointer, MovesAreReportedByTheDistanceGoneWhateverThePace) {
+TEST_F(Pointer, MovesAreReportedStepByStepAndALeapIsOneMove) {
     note(show("<rect width='400' height='400'/>"), PointerEvent::MOVE, "move");
     host.down({100, 100});
     for (int i = 0; i < 20; ++i) host.move({100, 100.0 + (i % 2 == 0 ? 4 : -4)});
@@ -73,7 +73,7 @@ TEST_F(Pointer, MovesAreReportedByTheDistanceGoneWhateverThePace) {
     for (int y = 100; y <= 165; ++y) host.move({100, 1.0 * y});
     EXPECT_EQ(heard.size(), 3U);
     host.move({100, 225});
-    EXPECT_EQ(heard.size(), 6U);
+    EXPECT_EQ(heard.size(), 4U);
 }
 
 TEST_F(Pointer, AMouseIsATouchPointThatDragsWithinBoundsUntilReleased) {

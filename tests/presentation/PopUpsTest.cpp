@@ -124,6 +124,15 @@ TEST(Tutorial, ASequencePausesTheYearUntilItsLastStep) {
     EXPECT_FALSE(game.plays("TUTO_THEME"));
 }
 
+TEST(Tutorial, AStepWithoutATextDoesNotRepeatTheLastOne) {
+    PlayedGame game(step(0, "tuto_work", "Avant") + step(0, "tuto_end", ""));
+    game.startLevel();
+    game.playDay(0);
+    game.click("bouton_next");
+    ASSERT_TRUE(game.find("bulle_tuto/message"));
+    EXPECT_EQ(game.text("bulle_tuto/message"), "");
+}
+
 TEST(Tutorial, DecliningHoldsForThatLevelOnly) {
     PlayedGame game(CHOICE + step(0, "tuto_end") + step(2, "tuto_end"));
     for (int level = 0; level < 2; ++level) {

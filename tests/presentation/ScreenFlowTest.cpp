@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -124,6 +125,20 @@ TEST(LevelScreens, TheChosenGradeAndDifficultyAreLaunchedAndOnlyTheDifficultyIsR
     EXPECT_TRUE(isChosen("note12") && isChosen("difficulty1"));
 }
 
+TEST(LevelScreens, TheTreeOffersATileOnlyOnceItsScreenTakesPresses) {
+    PlayedGame game;
+    const auto offers = [&game](std::string_view pathEnd) {
+        const auto tree = game.tree();
+        return std::any_of(tree.begin(), tree.end(),
+                           [&](const auto& each) { return each.press && each.path.ends_with(pathEnd); });
+    };
+    ASSERT_TRUE(game.press("jouer"));
+    game.run();
+    EXPECT_FALSE(offers("jouer"));
+    game.run();
+    EXPECT_TRUE(offers("level7/hitZone"));
+}
+
 TEST(LevelScreens, ALockedTileIsDimmedAndDeaf) {
     PlayedGame game("", withLevelList("<unlocked>true", "<unlocked>false"));
     game.click("jouer");
@@ -197,22 +212,26 @@ TEST(EndScreens, AVictoryShowsThePlaceObtainedWithItsStarsOrSaysThereIsNone) {
     EXPECT_EQ(game.text("etablissementLabel"), wish.university->getUniversity().label);
     EXPECT_EQ(game.text("formationLabel"), "DUT");
     EXPECT_EQ(game.text("domaineLabel"), "Maths et physique");
-    EXPECT_THAT(game.text("regionLabel"), testing::MatchesRegex("(Nord|Sud)-(Est|Ouest)|Outre Mer"));
+    EXPECT_EQ(game.text("regionLabel"), wish.university->getUniversity().region);
     EXPECT_EQ(game.clip("domainStar3").alpha(), 1);
     EXPECT_EQ(game.clip("formationStar2").alpha(), 1);
     EXPECT_EQ(game.clip("formationStar3").alpha(), 0.12);
 }
 
 TEST(PhaseScreens, TheNoticeAnnouncesAProposalOnlyWhenThereIsOneWhichThenLocksTheForm) {
+    // These texts say nothing for a phase without a proposal.
+    const std::string texts =
+        R"(<data><locale id="FR"><item id="VALIDATION_2">Phase 2\nUne place pour {NAME}</item></locale></data>)";
     for (const bool proposal : {true, false}) {
-        PlayedGame game;
+        PlayedGame game({}, {.files = {{"xml/texts.xml", texts}}});
         game.startLevel();
         if (proposal) game.makeWish(isOpenToAll).status = Wish::VALIDATED;
         game.request(GameActions::KVZ_CLOSE_ORDERING);
         game.request(GameActions::SKIP_VALIDATION);
         game.request(GameActions::VALIDATION);
-        const std::string_view notice = proposal ? Texts::VALIDATION_2 : Texts::VALIDATION_NONE_2;
-        EXPECT_EQ(game.text("label"), game.app().services().texts.localize(notice, {{Texts::TAG_NAME, "Telisse"}}));
+        EXPECT_THAT(game.text("label"), testing::StartsWith("Phase 2\n"));
+        EXPECT_EQ(game.text("label").find("Une place") != std::string::npos, proposal);
+        EXPECT_THAT(game.text("label"), testing::HasSubstr("Telisse"));
 
         game.click("closeButton");
         EXPECT_THAT(game.states(), ElementsAre("INGAME", "KVZ"));

@@ -28,7 +28,7 @@ public:
     };
 
     InputMode inputMode = InputMode::GESTURES;
-    /// A pressed pointer that drags nothing reports one move per this many pixels, so that lists step row by row.
+    /// A pressed pointer that drags nothing reports a move once it has gone this far, so that lists step row by row.
     double moveStep = 20;
     Point pointerPosition;
     std::optional<Drag> drag;

@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr int MAX_STEPS_PER_MOVE = 64;
-
 /// The nearest object, from `target` upwards, that presents itself as something to press.
 std::shared_ptr<DisplayObject> controlAround(DisplayObject* target) {
     while (target && !(target->handCursor() && target->pointerEnabled())) target = target->parent();
@@ -47,13 +45,12 @@ void PointerRouter::move(Point position, int pointerId) {
     press_->moved = press_->moved || distance(position, press_->origin) >= TREMBLE;
     if (!press_->moved) return;
 
-    if (stage_.drag) {
-        moveDraggedObject(position);
-        dispatch(*hover(position), PointerEvent::MOVE, position);
-    } else {
-        reportSteps(position);
-        hover(position);
-    }
+    if (stage_.drag) moveDraggedObject(position);
+    const bool due = stage_.drag || distance(position, press_->lastReported) >= stage_.moveStep;
+    if (due) press_->lastReported = position;
+    const auto target = hover(position);
+    if (due) dispatch(*target, PointerEvent::MOVE, position);
+
     const auto control = press_ ? press_->control.lock() : nullptr;
     const auto hovered = hovered_.lock();
     showPressed(control && hovered && hovered->isWithin(*control));
@@ -116,16 +113,6 @@ void PointerRouter::setHovered(const std::shared_ptr<DisplayObject>& target) {
         dispatch(*entered, PointerEvent::ROLL_OVER, position);
     }
     if (target) dispatch(*target, PointerEvent::OVER, position);
-}
-
-void PointerRouter::reportSteps(Point position) {
-    for (int step = 0; step < MAX_STEPS_PER_MOVE && press_; ++step) {
-        Point& reported = press_->lastReported;
-        const double remaining = distance(reported, position);
-        if (!(remaining >= stage_.moveStep)) return;
-        reported = reported + (position - reported) * (stage_.moveStep / remaining);
-        dispatch(stage_.objectAt(reported), PointerEvent::MOVE, reported);
-    }
 }
 
 void PointerRouter::moveDraggedObject(Point position) {

@@ -17,7 +17,7 @@ class WindowPort;
 class PointerRouter {
 public:
     /// A press that strays less than this is taken not to have moved at all.
-    static constexpr double TREMBLE = 6;
+    static constexpr double TREMBLE = 5;
 
     PointerRouter(Stage& stage, WindowPort& window) : stage_(stage), window_(window) {}
 
@@ -41,7 +41,6 @@ private:
     void dispatch(DisplayObject& target, EventType type, Point position) const;
     std::shared_ptr<DisplayObject> hover(Point position);
     void setHovered(const std::shared_ptr<DisplayObject>& target);
-    void reportSteps(Point position);
     void moveDraggedObject(Point position);
     void showPressed(bool pressed);
     void endPress();

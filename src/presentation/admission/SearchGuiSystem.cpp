@@ -78,6 +78,8 @@ void SearchGuiSystem::narrow() {
 }
 
 void SearchGuiSystem::search() {
+    // Pressed in the frame of the binding, the page has no criterion yet, or that of an earlier form.
+    fillPage();
     const SearchCriteria criteria{.universityType = searchController_->getUniversityType(),
                                   .region = searchController_->getRegion(),
                                   .formationTypeId = searchController_->getFormationTypeId(),

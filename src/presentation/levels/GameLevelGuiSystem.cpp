@@ -71,8 +71,8 @@ void GameLevelGuiSystem::displayLevels() {
         if (!tile) continue;
         const GameLevel* level = index < actives().size() ? actives()[index]->getComponent<GameLevel>() : nullptr;
         displayTile(*tile, level);
-        // On the tile itself, like the change of screen: no press can reach the one without the other.
-        if (level && level->unlocked) tile->addEventListener(press_, onTiles_[index]);
+        // The zone covers the tile, which the same press then reaches: the screen never changes without a level.
+        if (level && level->unlocked) tile->child("hitZone").addEventListener(press_, onTiles_[index]);
     }
 }
 

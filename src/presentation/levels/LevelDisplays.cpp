@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/models/proxy/UniversityProxy.h"
-#include "platform/core/Strings.h"
 #include "platform/display/Clip.h"
 #include "simulation/components/GameLevel.h"
 #include "simulation/systems/WishSystem.h"
@@ -28,19 +27,12 @@ void displayStars(const platform::Sprite& window, const std::string& prefix, std
     }
 }
 
-/// "A - Nord-Ouest" is "Nord-Ouest": the letter only places the school on the map.
-std::string_view regionName(std::string_view region) {
-    const std::size_t dash = region.find('-');
-    const bool lettered = dash != std::string_view::npos && platform::trim(region.substr(0, dash)).size() == 1;
-    return lettered ? platform::trim(region.substr(dash + 1)) : region;
-}
-
 }  // namespace
 
 void displayTile(platform::Sprite& tile, const GameLevel* level) {
     const bool open = level && level->unlocked;
     tile.setAlpha(open ? 1 : DIMMED);
-    fill::visible(tile, "hitZone", open);
+    tile.child("hitZone").setPointerEnabled(open);
     if (!level) return;
     fill::text(tile, "nameLabel", level->name);
     fill::text(tile, "bacLabel", level->bacLabel);
@@ -63,7 +55,7 @@ void displayEndLevel(platform::Clip& window, const GameLevel& level, const WishS
     fill::visible(window, "noSchool", !wish);
     if (!wish) return;
     showFormation(window, *wish, WINDOW_FIELDS);
-    fill::text(window, "regionLabel", regionName(wish->university->getUniversity().region));
+    fill::text(window, "regionLabel", wish->university->getUniversity().region);
 }
 
 }  // namespace velmora

@@ -17,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t TILE_COUNT = 12;
 constexpr int PROGRESS_STEPS = 100;
 
 }  // namespace
@@ -42,10 +41,12 @@ void LevelScreens::setUp(Gui& gui, const Game& game, ScreenWiring& wiring) {
 }
 
 void LevelScreens::wireTiles(const Gui& gui, ScreenWiring& wiring) const {
-    for (std::uint32_t id = 0; id < TILE_COUNT; ++id) {
-        const GameLevel* level = levels_.getLevelById(id);
-        if (!level || !level->unlocked) continue;
-        wiring.addListener(gui.find("level" + std::to_string(id)), {GameActions::CHANGE_GAME_STATE, Game::LEVEL_DESC});
+    // By place in the list, as the tiles are filled.
+    int index = 0;
+    for (const ruxa::Entity* level : levels_.actives()) {
+        const auto tile = gui.find("level" + std::to_string(index++));
+        if (level->getComponent<GameLevel>()->unlocked)
+            wiring.addListener(tile, {GameActions::CHANGE_GAME_STATE, Game::LEVEL_DESC});
     }
 }
 

@@ -30,8 +30,8 @@ void fillBubble(const platform::Clip& overlay, const std::string& text) {
     constexpr double LINE_HEIGHT = 24;
 
     const auto message = overlay.find<platform::TextField>("bulle_tuto/message");
-    if (!message) return;
-    if (!text.empty()) message->setText(text);
+    if (!message || text.empty()) return;
+    message->setText(text);
     if (const auto background = overlay.find("bulle_tuto/fond"))
         background->setHeight(MARGINS + LINE_HEIGHT * message->numLines());
 }
@@ -83,6 +83,8 @@ void TutorialSystem::show(ruxa::Entity& step, platform::Clip& overlay) {
     onShow_ = step.handle();
     const std::string label = labelOf(step);
     if (label == REPORT_STEP) sounds_.stopSound(Game::NOTES);
+    // Steps share their bubble. Going by the first frame, which has its own, gives this one a bubble as drawn.
+    overlay.gotoAndStop(1);
     overlay.gotoAndStop(label);
     fillBubble(overlay, step.getComponent<Tutorial>()->text);
 

@@ -24,10 +24,11 @@ public:
     void addSetUp(std::unique_ptr<ScreenSetUp> setUp) { setUps_.push_back(std::move(setUp)); }
 
     void process() override;
+    /// False while presses are kept from the stage.
+    bool isSettled() const;
 
 private:
     void showScreen(const Game& game);
-    bool isSettled() const;
 
     GuiHandle gui_;
     const ActionQueue& actions_;

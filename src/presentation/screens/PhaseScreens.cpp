@@ -4,9 +4,9 @@
 
 #include "constants/Texts.h"
 #include "content/L10n.h"
-#include "platform/display/TextField.h"
 #include "presentation/Lookups.h"
-#include "simulation/components/Student.h"
+#include "simulation/components/GameLevel.h"
+#include "simulation/systems/GameLevelSystem.h"
 #include "simulation/systems/ValidationSystem.h"
 #include "simulation/systems/WishSystem.h"
 #include "util/Log.h"
@@ -18,13 +18,12 @@
 namespace velmora {
 
 void PhaseScreens::setUp(Gui& gui, const Game& /*game*/, ScreenWiring& /*wiring*/) {
-    if (const auto notice = gui.getViewComponent<ValidationWindow>())
-        fill::text(*notice, "label", aboutStudent(noticeId()));
+    if (const auto window = gui.getViewComponent<ValidationWindow>()) fill::text(*window, "label", notice());
     const auto form = gui.getViewComponent<KVZForm>();
     if (form && gui.shows(Game::KVZ)) setUpForm(*form);
 }
 
-std::string_view PhaseScreens::noticeId() const {
+std::string PhaseScreens::notice() const {
     constexpr std::array PROPOSAL = {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3};
     constexpr std::array NO_PROPOSAL = {Texts::VALIDATION_NONE_1, Texts::VALIDATION_NONE_2, Texts::VALIDATION_NONE_3};
 
@@ -33,8 +32,13 @@ std::string_view PhaseScreens::noticeId() const {
         Log::d("FIXME: should not call validation this soon");
         phase = 1;
     }
-    const auto& notices = wishes_.getNumberOfWishesForState(Wish::AVAILABLE) > 0 ? PROPOSAL : NO_PROPOSAL;
-    return notices[static_cast<std::size_t>(phase - 1)];
+    const auto index = static_cast<std::size_t>(phase - 1);
+    const GameLevel* level = levels_.getCurrentGameLevel();
+    const TagValue name(Texts::TAG_NAME, level ? level->name : std::string());
+    std::string proposal = texts_.localize(PROPOSAL[index], {name});
+    if (wishes_.getNumberOfWishesForState(Wish::AVAILABLE) > 0) return proposal;
+    const std::string heading = proposal.substr(0, proposal.find('\n'));
+    return heading + '\n' + texts_.localize(NO_PROPOSAL[index], {name});
 }
 
 void PhaseScreens::setUpForm(KVZForm& form) const {
@@ -46,12 +50,6 @@ void PhaseScreens::setUpForm(KVZForm& form) const {
         form.disableWishes();
     }
     Log::d(this, Game::KVZ, "current phase ", phase, answerAwaited ? "invisible" : "visible");
-    form.attentionText().setText(aboutStudent(Texts::WISH_ATTENTION));
-}
-
-std::string PhaseScreens::aboutStudent(std::string_view textId) const {
-    const Student* student = world_.findComponent<Student>(Names::PLAYER);
-    return texts_.localize(textId, {{Texts::TAG_NAME, student ? student->name() : std::string()}});
 }
 
 }  // namespace velmora

@@ -21,7 +21,10 @@ constexpr std::string_view FOOTER = "footer";
 
 constexpr std::string_view BTN_VALIDATE = AssetsChildName::BUTTON_VALIDATE;
 constexpr std::string_view BTN_DELETE = AssetsChildName::BUTTON_DELETE;
+constexpr std::string_view BTN_ACCEPT = AssetsChildName::BUTTON_ACCEPT;
 constexpr std::string_view BTN_ACCEPT_BUT = AssetsChildName::BUTTON_ACCEPT_BUT;
+constexpr std::string_view BTN_REFUSE = AssetsChildName::BUTTON_REFUSE;
+constexpr std::string_view BTN_PANIC = "btn_panic";
 constexpr std::string_view BTN_WISH_ORDER_UP = "btn_wish_order_up";
 constexpr std::string_view BTN_WISH_ORDER_DOWN = "btn_wish_order_down";
 
@@ -29,10 +32,10 @@ struct Answer {
     std::string_view button;
     platform::EventType event;
 };
-constexpr std::array<Answer, 4> ANSWERS{{{AssetsChildName::BUTTON_ACCEPT, BodyEvent::ACCEPT},
+constexpr std::array<Answer, 4> ANSWERS{{{BTN_ACCEPT, BodyEvent::ACCEPT},
                                          {BTN_ACCEPT_BUT, BodyEvent::ACCEPT_BUT},
-                                         {AssetsChildName::BUTTON_REFUSE, BodyEvent::REFUSE},
-                                         {"btn_panic", BodyEvent::PANIC}}};
+                                         {BTN_REFUSE, BodyEvent::REFUSE},
+                                         {BTN_PANIC, BodyEvent::PANIC}}};
 
 /// Of an arrow that points out of the list.
 constexpr double IDLE_BUTTON_ALPHA = 0.4;
@@ -148,12 +151,9 @@ void WishesController::drawLine(int line) {
     view.showLook(isOpen(line) ? WishLine::LAB_WISH_SELECTED : situation.closedLook());
     drawPanel(line, situation);
 
-    // A place that has just been put on hold goes on glowing.
-    if (situation.answerable) {
-        tweening_.tweenTo(view);
-    } else if (situation.status != Wish::ACCEPTED_BUT) {
-        tweening_.extinguish(view);
-    }
+    // A place that has just been put on hold goes on glowing. Any other pulse starts from nothing, to keep its swing.
+    if (situation.status != Wish::ACCEPTED_BUT) tweening_.extinguish(view);
+    if (situation.answerable) tweening_.tweenTo(view);
     if (situation.status == Wish::AVAILABLE && getFirstAvailableIndex() == NONE) report(BodyEvent::WISH_FINISHED);
 }
 

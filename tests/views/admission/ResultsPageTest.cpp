@@ -58,7 +58,7 @@ TEST_F(ResultsPage, ShowsSortedOnceAllResultsAreIn) {
 
 TEST_F(ResultsPage, ATapThatTremblesPicksItsRowAndOneOnNoRowPicksNone) {
     open(3, 3);
-    drag(centreOf(row(1)), -5);
+    drag(centreOf(row(1)), -4);
     EXPECT_EQ(label(row(1)), "highlighted");
     EXPECT_EQ(selection(), "Chimie, Lycée Ouvert");
     host.tap(centreOf(row(4)));

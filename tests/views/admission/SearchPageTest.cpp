@@ -38,7 +38,7 @@ TEST_F(SearchPage, ATapThatTremblesPicksItsRowInFrenchOrder) {
     for (int slot = 0; slot < 5; ++slot) {
         reports.clear();
         press(BOX + "combobox");
-        drag(row(slot), 5);
+        drag(row(slot), 4);
         EXPECT_EQ(choice(), small_schools::TYPES[slot]);
         EXPECT_FALSE(isOpen());
         ASSERT_EQ(reports.size(), 1U);

@@ -1,5 +1,6 @@
 #include "backends/headless/playtest/Driver.h"
 
+#include "app/Assembly.h"
 #include "app/Velmora.h"
 #include "platform/display/TextField.h"
 
@@ -41,6 +42,14 @@ std::optional<std::string> Driver::failure() const {
 
 const std::string& Driver::topState() const {
     return app_->game().getState();
+}
+
+std::vector<TreeObject> Driver::tree() {
+    std::vector<TreeObject> objects = treeOf(stage());
+    if (app_->isStarted() && !app_->assembly().takesPresses()) {
+        for (TreeObject& object : objects) object.press.reset();
+    }
+    return objects;
 }
 
 std::shared_ptr<platform::DisplayObject> Driver::find(std::string_view pathEnd) {

@@ -25,7 +25,8 @@ public:
 
     GameState state() const { return GameState::of(*app_); }
     const std::string& topState() const;
-    std::vector<TreeObject> tree() { return treeOf(stage()); }
+    /// Between two screens, when presses are ignored, no object has a point to press.
+    std::vector<TreeObject> tree();
 
     /// The topmost visible object whose path ends with these names, such as "window/nextButton"; null when none does.
     std::shared_ptr<platform::DisplayObject> find(std::string_view pathEnd);

@@ -47,7 +47,7 @@ void KVZForm::gotoLabel(std::string_view label) {
     stage_.inputMode = platform::InputMode::GESTURES;
     gotoAndStop(label);
 
-    // Once the search is closed, nothing reopens it.
+    // The search tab is not turned on by its page: once closed, it stays so.
     if (label == RESULTS) flags_.resultsEnable = true;
     if (label == WISHES) flags_.wishesEnable = true;
     for (const Page& page : PAGES) {
