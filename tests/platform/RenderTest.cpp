@@ -75,7 +75,7 @@ TEST_F(Rendering, TintAlphaAndFiltersChangeTheColours) {
     box.setFilters({.glow = GlowFilter{0xFFFFFF, 1, 5, 5, 4}});
     EXPECT_EQ(colorAt(130, 120), 0xCC0000U);
     EXPECT_EQ(colorAt(130, 99), 0xFFFFFFU);
-    EXPECT_EQ(colorAt(130, 90), 0U);
+    EXPECT_EQ(colorAt(130, 85), 0U);
 
     box.setFilters({.blur = BlurFilter{20, 0}});
     EXPECT_NEAR(colorAt(100, 120) >> 16U, 0x66, 8);

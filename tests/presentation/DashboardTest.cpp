@@ -181,6 +181,9 @@ TEST_F(DashboardTest, MoreThanFiveRowsScrollByDraggingAndTheThumbFollows) {
     dragUp();
     EXPECT_NEAR(list().y(), mask.height() - list().height(), 1e-6);
     EXPECT_NEAR(thumb->y() + thumb->height(), mask.y() + mask.height(), 1e-6);
+    game.down(thumb->boundsOnStage().centre());
+    game.up({thumb->boundsOnStage().centre().x, 160});
+    EXPECT_EQ(list().y(), 0) << "the thumb can be dragged too";
 
     game.click("tab_log");
     game.request(GameActions::CHECKLIST_WARNING, "1");

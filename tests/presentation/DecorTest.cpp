@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/TextField.h"
+#include "presentation/decor/SceneAnimator.h"
 #include "support/PlayedGame.h"
 
 namespace velmora::test {
@@ -69,6 +70,20 @@ TEST(Decor, ASceneShownAgainInMidFlightStillLandsWhereItIsDrawn) {
     EXPECT_NE(partPositions(game), drawn);
     game.run(ANIMATION_FRAMES);
     EXPECT_EQ(partPositions(game), drawn);
+}
+
+TEST(Decor, OnAPointerDeviceTheStudentBlursThenComesBackSharp) {
+    PlayedGame game;
+    game.startLevel();
+    game.run(ANIMATION_FRAMES);
+    const auto blur = [&game] { return game.find("perso")->filters().blur.value_or(platform::BlurFilter{}).blurX; };
+    SceneAnimator animator(game.runtime().tweener(), game.runtime().random(), true);
+    animator.animateOut(decorOf(game));
+    animator.animateIn(decorOf(game), [] {});
+    game.run(5, 10);
+    EXPECT_NEAR(blur(), 40, 1);
+    game.run(ANIMATION_FRAMES);
+    EXPECT_EQ(blur(), 0);
 }
 
 TEST(SpeechBubbles, SpeakInTurnAndOnlyInGameTime) {

@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int MAX_BLUR_RADIUS = 255;
+/// A halo reaches further than a blur of the same size, to be seen on a phone.
+constexpr double GLOW_SPREAD = 1.8;
 /// An image is made whole, so that it can move, unless it is this many times larger than the stage.
 constexpr double MAX_IMAGE_SHARE = 1.5;
 constexpr int MAX_IMAGE_SIDE = 8192;
@@ -108,7 +110,8 @@ private:
         glow.strength = std::round(glow.strength * 2) / 2;
         context.alpha *= std::min(glow.alpha, 1.0);
         if (context.alpha <= 0 || glow.strength <= 0) return;
-        addGroup(object, {{}, radius(std::round(glow.blurX)), radius(std::round(glow.blurY)), glow}, context, list);
+        const auto reach = [this](double blur) { return radius(std::round(blur) * GLOW_SPREAD); };
+        addGroup(object, {{}, reach(glow.blurX), reach(glow.blurY), glow}, context, list);
     }
 
     void addGroup(const DisplayObject& object, FilteredGroup group, const Context& context, DisplayList& list) const {

@@ -37,7 +37,7 @@ public:
 
     const std::shared_ptr<platform::Clip>& checklistPanel() const { return checklistPanel_; }
     /// `callback` is called after every change of the list or of its order.
-    void onPanelUpdated(std::function<void()> callback) { panelUpdated_ = std::move(callback); }
+    void onChecklistPanelUpdated(std::function<void()> callback) { panelUpdated_ = std::move(callback); }
     /// The player has looked: the marks of new tasks and the badge go off.
     void onDashBoardClose();
 

@@ -32,7 +32,7 @@ DashboardSystem::DashboardSystem(platform::Sprite& guiLayer, const platform::Sym
       actions_(actions),
       sounds_(sounds),
       dashboard_(symbols.create<Dashboard>("Dashboard")),
-      scroller_(*dashboard_) {
+      scroller_(*dashboard_, *guiLayer.stage()) {
     dashboard_->setName("dashboard");
     dashboard_->setPosition(POSITION.x, POSITION.y);
     dashboard_->setVisible(false);
@@ -41,7 +41,7 @@ DashboardSystem::DashboardSystem(platform::Sprite& guiLayer, const platform::Sym
     dashboard_->child("tab_mission").addEventListener(press, onMissionTab_);
     dashboard_->child("closeButton").addEventListener(press, onClose_);
     guiLayer.addChild(dashboard_);
-    checklist.onPanelUpdated([this] { scroller_.update(); });
+    checklist.onChecklistPanelUpdated([this] { scroller_.update(); });
 }
 
 void DashboardSystem::process() {

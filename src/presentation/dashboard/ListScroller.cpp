@@ -8,12 +8,18 @@ namespace velmora {
 
 using platform::PointerEvent;
 
+ListScroller::ListScroller(const platform::Sprite& dashboard, platform::Stage& stage)
+    : dashboard_(dashboard), track_(stage, [this](double fraction) { scrollTo(fraction); }) {
+    track_.attach(dashboard);
+}
+
 void ListScroller::show(std::shared_ptr<platform::Sprite> list) {
     if (list_) {
         list_->stopDrag();
         list_->removeFromParent();
     }
     list_ = std::move(list);
+    track_.setVisible(false);
     if (!list_) return;
 
     list_->setPosition(0, 0);
@@ -36,15 +42,18 @@ double ListScroller::range() const {
 }
 
 void ListScroller::placeThumb() {
-    const auto thumb = dashboard_.find("scrollbar");
-    if (!list_ || !thumb) return;
-    thumb->setVisible(range() > 0);
-    if (!thumb->visible()) return;
-
+    const bool scrolls = list_ && range() > 0;
+    track_.setVisible(scrolls);
+    if (!scrolls) return;
     const platform::DisplayObject& mask = dashboard_.child("myMask");
     const double shareShown = mask.height() / list_->height();
-    thumb->setHeight(mask.height() * shareShown);
-    thumb->setY(mask.y() - list_->y() * shareShown);
+    track_.thumb().setHeight(mask.height() * shareShown);
+    track_.thumb().setY(mask.y() - list_->y() * shareShown);
+}
+
+void ListScroller::scrollTo(double fraction) {
+    if (list_) list_->setY(-fraction * range());
+    placeThumb();
 }
 
 void ListScroller::startDrag() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presentation/decor/SceneAnimator.h"
+#include "util/DeviceDetector.h"
 
 namespace velmora {
 
@@ -15,7 +16,10 @@ class DecorScenes final {
 public:
     DecorScenes(const ActivitySystem& activities, SoundManager& sounds, platform::Tweener& tweener,
                 platform::Random& random)
-        : activities_(activities), sounds_(sounds), random_(random), animator_(tweener, random) {}
+        : activities_(activities),
+          sounds_(sounds),
+          random_(random),
+          animator_(tweener, random, !DeviceDetector::isMobile()) {}
 
     /// One frame of game time.
     void play(platform::Clip& decor);

@@ -5,7 +5,6 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/time/DisplayTweens.h"
-#include "util/DeviceDetector.h"
 
 namespace velmora {
 
@@ -36,7 +35,7 @@ void SceneAnimator::animateOut(platform::Clip& decor) {
         }
     }
     const auto student = decor.find("perso");
-    if (student && !DeviceDetector::isMobile()) tweener_.to(*student, {{tween::BLUR_X, FULL_BLUR}}, leaving);
+    if (student && blurs_) tweener_.to(*student, {{tween::BLUR_X, FULL_BLUR}}, leaving);
 }
 
 void SceneAnimator::animateIn(platform::Clip& decor, std::function<void()> onSettled) {
@@ -51,7 +50,7 @@ void SceneAnimator::animateIn(platform::Clip& decor, std::function<void()> onSet
         tweener_.to(*part, {{tween::X, rest.x}, {tween::Y, rest.y}},
                     {.seconds = TimeManagement::ANIMATION_IN_TIME, .ease = platform::easing::elasticOut});
     }
-    if (!DeviceDetector::isMobile()) blurIn(decor);
+    if (blurs_) blurIn(decor);
 
     tweener_.killTweensOf(decor);
     tweener_.to(decor, {}, {.seconds = TimeManagement::ANIMATION_IN_TIME, .onComplete = std::move(onSettled)});

@@ -19,7 +19,9 @@ namespace velmora {
 /// Throws the parts of a decor's scene off the stage, and springs those of the next one into place.
 class SceneAnimator final {
 public:
-    SceneAnimator(platform::Tweener& tweener, platform::Random& random) : tweener_(tweener), random_(random) {}
+    /// With `blurs`, which is for pointer devices, the student and the bubble blur as the scene changes.
+    SceneAnimator(platform::Tweener& tweener, platform::Random& random, bool blurs)
+        : tweener_(tweener), random_(random), blurs_(blurs) {}
 
     void animateOut(platform::Clip& decor);
     /// Brings in the scene that the decor shows. `onSettled` is not called if another scene comes before the end.
@@ -38,6 +40,7 @@ private:
 
     platform::Tweener& tweener_;
     platform::Random& random_;
+    bool blurs_;
     std::map<int, Positions> restPositions_;  ///< By frame of the decor.
 };
 

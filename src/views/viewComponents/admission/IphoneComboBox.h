@@ -9,7 +9,7 @@
 #include "content/models/vo/Item.h"
 #include "platform/display/Clip.h"
 #include "platform/events/PointerEvent.h"
-#include "views/viewComponents/admission/ScrollTrack.h"
+#include "views/viewComponents/ScrollTrack.h"
 
 namespace velmora {
 

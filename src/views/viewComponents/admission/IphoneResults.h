@@ -6,7 +6,7 @@
 #include "platform/display/Clip.h"
 #include "platform/events/PointerEvent.h"
 #include "simulation/components/FormationChoice.h"
-#include "views/viewComponents/admission/ScrollTrack.h"
+#include "views/viewComponents/ScrollTrack.h"
 
 namespace velmora {
 

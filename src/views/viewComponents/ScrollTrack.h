@@ -12,7 +12,7 @@ class Stage;
 
 namespace velmora {
 
-/// Makes the drawn scroll bar of a touch list answer the pointer, as someone with a mouse expects it to.
+/// Makes the drawn scroll bar of a list answer the pointer, as someone with a mouse expects it to.
 /// The list keeps placing the thumb: this only tells it how far along the player wants to be.
 class ScrollTrack final {
 public:

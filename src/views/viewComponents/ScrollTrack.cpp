@@ -1,4 +1,4 @@
-#include "views/viewComponents/admission/ScrollTrack.h"
+#include "views/viewComponents/ScrollTrack.h"
 
 #include <algorithm>
 #include <utility>
