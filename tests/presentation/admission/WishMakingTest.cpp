@@ -153,6 +153,16 @@ TEST_F(WishMaking, AWishCanBeGivenARankAndHaveItsSchoolDescribed) {
     EXPECT_EQ(game.state().entities, entities);
 }
 
+TEST(WishMakingAtOnce, ASearchInTheFormsFirstFrameIsForTheFirstTypeNotForEverything) {
+    PlayedGame game({}, withSmallSchools());
+    game.startLevel();
+    const int before = game.state().entities;
+    game.app().services().actions.request(GameActions::PUSH_GAME_STATE, Game::KVZ);
+    game.run(2);
+    game.click("btn_search");
+    EXPECT_EQ(game.state().entities, before + 12);
+}
+
 TEST(WishMakingWithoutFormations, TheSearchSaysInRedThatNothingMatches) {
     headless::HostOptions options = withSmallSchools();
     options.files["xml/university_formation.xml"] = "<universityFormations/>";
