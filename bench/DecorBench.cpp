@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace {
 using headless::Host;
 
 constexpr int SCENES = 23;
+constexpr std::array PERSONAS{"telisse", "torvin", "sivane", "durmo", "navelle", "ricamo", "liraine", "kolan"};
 
 std::shared_ptr<platform::Clip> loadDecor(Host& host, const std::string& persona) {
     const auto file = headless::shippedAssets() / ("gfx/gfx_" + persona + ".svg");
@@ -28,11 +30,12 @@ BENCHMARK(decorLoading)->Unit(benchmark::kMillisecond);
 
 /// Each round has a new host, so that none of the scene's images is in the cache.
 void sceneFirstAppearance(benchmark::State& state) {
-    const int scene = static_cast<int>(state.range());
+    const std::string persona = PERSONAS.at(static_cast<std::size_t>(state.range(0)));
+    const int scene = static_cast<int>(state.range(1));
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         auto host = std::make_unique<Host>();
-        auto decor = loadDecor(*host, "durmo");
+        auto decor = loadDecor(*host, persona);
         host->stage().addChild(decor);
         decor->gotoAndStop(scene % SCENES + 1);
         host->paint(SCALE);
@@ -42,13 +45,16 @@ void sceneFirstAppearance(benchmark::State& state) {
         host->paint(SCALE);
 
         state.PauseTiming();
-        state.SetLabel(std::string(decor->currentLabel()));
+        state.SetLabel(persona + " " + std::string(decor->currentLabel()));
         decor.reset();
         host.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(sceneFirstAppearance)->DenseRange(1, SCENES)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneFirstAppearance)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, PERSONAS.size() - 1, 1), benchmark::CreateDenseRange(1, SCENES, 1)})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::bench

@@ -56,8 +56,8 @@ class ComposeDecorTest(unittest.TestCase):
         source = '<scene word="A" light="day"><g id="a" at="1 2"><rect/></g><g id="b" at="3 4"><rect/></g></scene>'
         original = fromstring(source)
         variant = fromstring('<scene word="B"><g id="a" at="5 6"/><g id="b"><path/></g></scene>')
-        self.assertEqual(svg.write(variants.apply(variant, original)),
-                         '<scene word="B" light="day"><g id="a" at="5 6"><rect/></g><g id="b" at="3 4"><path/></g></scene>')
+        varied = '<scene word="B" light="day"><g id="a" at="5 6"><rect/></g><g id="b" at="3 4"><path/></g></scene>'
+        self.assertEqual(svg.write(variants.apply(variant, original)), varied)
         self.assertEqual(svg.write(original), source)
         for unclear in ('<g id="c"/>', "<g/>"):
             with self.subTest(unclear), self.assertRaises(ValueError):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..dsp import Chance, Signal, burst, faded, noise, sequence, swell, times, together, tone, wander
+from ..dsp import Chance, Signal, faded, noise, sequence, swell, times, together, tone, wander
 from .shapes import glide, knock, repeated
 
 
@@ -39,35 +39,12 @@ def cuckoo(_chance: Chance) -> Signal:
     return sequence([(0, glide((660, 700, 690), 0.2)), (0.33, glide((560, 555, 545), 0.34))])
 
 
-def crow(chance: Chance) -> Signal:
-    def caw() -> Signal:
-        return glide((430, 500, 470, 390), 0.28, (0.3, 0.7, 1, 0.8, 0.3, 0.15)) * wander(chance, 0.28, 220)
-
-    return repeated(chance, 1.1, (0.42, 0.48), caw)
-
-
 def crickets(chance: Chance, seconds: float) -> Signal:
     def cricket(pitch: float) -> Signal:
         chirp = sequence((pulse * 0.034, glide((pitch, 0.97 * pitch), 0.025)) for pulse in range(4))
         return repeated(chance, seconds, (0.42, 0.6), lambda: chirp)
 
     return together(cricket(4100), 0.4 * cricket(3600))
-
-
-def _crunching(chance: Chance, seconds: float, low: float, high: float) -> Signal:
-    def step() -> Signal:
-        grains = repeated(chance, 0.26, (0.004, 0.018), lambda: burst(chance, 0.004, low, high))
-        return together(faded(grains, 0.05, 0.15), 0.4 * burst(chance, 0.03, 70, 250))
-
-    return repeated(chance, seconds, (0.58, 0.66), step)
-
-
-def steps_in_snow(chance: Chance, seconds: float) -> Signal:
-    return _crunching(chance, seconds, 450, 1700)
-
-
-def steps_in_leaves(chance: Chance, seconds: float) -> Signal:
-    return _crunching(chance, seconds, 1500, 6000)
 
 
 def passing_car(chance: Chance, seconds: float) -> Signal:
@@ -82,15 +59,3 @@ def bicycle_bell(chance: Chance) -> Signal:
 def whistle(chance: Chance) -> Signal:
     pea = np.sin(2 * np.pi * 33 * times(0.4))
     return faded(tone(2500 + 110 * pea) * (1 + 0.4 * pea) + 0.15 * noise(chance, 0.4, 2000, 3500), 0.03, 0.1)
-
-
-def dribbling(chance: Chance, seconds: float) -> Signal:
-    def bounce() -> Signal:
-        thud, ring = knock(chance, 150, 0.028), 0.25 * knock(chance, 930, 0.05)
-        return together(thud, ring, 0.5 * burst(chance, 0.014, 300, 1500))
-
-    return repeated(chance, seconds, (0.4, 0.46), bounce)
-
-
-def trainers(chance: Chance, seconds: float) -> Signal:
-    return repeated(chance, seconds, (0.5, 1.4), lambda: glide(tuple(chance.uniform(1700, 2700, 4)), 0.1, (1, 0.4)))
