@@ -15,11 +15,11 @@ test("the game starts cleanly from a sub-path, and fills the window at its densi
     const player = await Player.during(t);
     await player.reach("MAIN_MENU");
     assert.deepEqual(player.problems, []);
-    assert.deepEqual(await player.page.evaluate(inspectCanvas), [844 * 3, 390 * 3, true]);
+    assert.deepEqual(await player.page.evaluate(inspectCanvas), [1756, 390 * 3, true]);
 
     await player.page.setViewportSize({ width: 390, height: 844 });
     await player.frames(3);
-    assert.deepEqual(await player.page.evaluate(inspectCanvas), [390 * 3, 844 * 3, true]);
+    assert.deepEqual(await player.page.evaluate(inspectCanvas), [390 * 3, 779, true]);
     await player.press("jouer");
     await player.reach("LEVEL_MENU");
 });
@@ -55,7 +55,7 @@ test("sound starts with the first press", async (t) => {
     await player.frames(3);
     assert.deepEqual((await player.look()).sounds, []);
 
-    await player.tap([5, 5]);
+    await player.tap([20, 20]);
     await player.until("the music play", () => player.page.evaluate(() => window.music?.context.currentTime > 0));
     assert.ok((await player.look()).sounds.includes("MAIN_MENU"));
     assert.deepEqual(player.problems, []);

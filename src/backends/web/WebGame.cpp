@@ -1,5 +1,7 @@
 #include <emscripten/bind.h>
 
+#include <algorithm>
+
 #include "app/Velmora.h"
 #include "backends/headless/playtest/Describe.h"
 #include "backends/web/HostingPage.h"
@@ -34,8 +36,16 @@ public:
                    services["seed"].as<std::uint32_t>()),
           game_(runtime_) {}
 
-    void frame(double nowMs, int width, int height) {
-        if (width != screen_.width() || height != screen_.height()) screen_.resize(width, height);
+    /// Sizes the canvas for a window of so many pixels, and answers where it goes. It leaves the bars to the page,
+    /// since a browser without a graphics card copies the whole canvas for every frame.
+    platform::PixelRect fit(int windowWidth, int windowHeight) {
+        const platform::PixelRect stage = platform::Viewport::fitting(windowWidth, windowHeight).stage;
+        screen_.resize(std::max(stage.width, 1), std::max(stage.height, 1));
+        runtime_.repaintAll();
+        return stage;
+    }
+
+    void frame(double nowMs) {
         runtime_.tick(nowMs);
         runtime_.paint(screen_);
     }
@@ -82,8 +92,14 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(game) {
+    emscripten::value_object<platform::PixelRect>("PixelRect")
+        .field("left", &platform::PixelRect::x)
+        .field("top", &platform::PixelRect::y)
+        .field("width", &platform::PixelRect::width)
+        .field("height", &platform::PixelRect::height);
     emscripten::class_<WebGame>("WebGame")
         .constructor<emscripten::val>()
+        .function("fit", &WebGame::fit)
         .function("frame", &WebGame::frame)
         .function("repaintAll", &WebGame::repaintAll)
         .function("setActive", &WebGame::setActive)

@@ -1,9 +1,9 @@
 #include "backends/desktop/sdl/DesktopHost.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "backends/desktop/sdl/AppIcon.h"
 
@@ -26,12 +26,11 @@ DesktopHost::DesktopHost(std::filesystem::path assets)
 }
 
 void DesktopHost::run() {
-    const Clock::time_point start = Clock::now();
     // Not painted: the preloader would only flash by, and delay the menu.
     for (int frame = 0; frame < START_UP_FRAMES; ++frame) runtime_.tick(0);
-    for (Clock::time_point due = start; !closed_; std::this_thread::sleep_until(due)) {
+    for (Clock::time_point due = Clock::now(); !std::exchange(closed_, false); std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        runtime_.tick(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        runtime_.tick(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
         audio_.update();
         paint();
         // A late frame is not made up for.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "backends/desktop/ports/CairoCanvas.h"
@@ -41,6 +42,7 @@ private:
     platform::WebSocialPort noWebSocial_;
     platform::MobileSocialPort noMobileSocial_;
     platform::Runtime runtime_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool closed_ = false;
 };
 

@@ -28,7 +28,8 @@ public:
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
     ~Playback() {
-        if (samples_) Mix_HaltChannel(channel_);
+        // Halting waits for a decoding to end, so it is spared for a sound that has played out.
+        if (samples_ && Mix_Playing(channel_)) Mix_HaltChannel(channel_);
     }
 
     void setVolume(double volume) const {

@@ -16,12 +16,26 @@ async function loadProgram() {
     return createProgram({ wasmBinary });
 }
 
+/** Makes a function that keeps the canvas as large as the window allows, one of its pixels on each of the screen's. */
+function fitter(canvas, game) {
+    let fitted = "";
+    return () => {
+        const { clientWidth, clientHeight } = document.documentElement;
+        const wanted = [clientWidth, clientHeight, devicePixelRatio].join();
+        if (wanted === fitted) return;
+        fitted = wanted;
+        const box = game.fit(Math.round(clientWidth * devicePixelRatio), Math.round(clientHeight * devicePixelRatio));
+        for (const [side, pixels] of Object.entries(box)) canvas.style[side] = `${pixels / devicePixelRatio}px`;
+    };
+}
+
 function runFrames(canvas, game) {
+    const fit = fitter(canvas, game);
     const start = performance.now();
     const frame = (now) => {
         try {
-            const pixels = (length) => Math.max(Math.round(length * devicePixelRatio), 1);
-            game.frame(Math.max(now - start, 0), pixels(canvas.clientWidth), pixels(canvas.clientHeight));
+            fit();
+            game.frame(Math.max(now - start, 0));
             requestAnimationFrame(frame);
         } catch (error) {
             showFailure(error);
