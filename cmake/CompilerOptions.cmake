@@ -1,4 +1,5 @@
 option(VELMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELMORA_FUZZ "Build the fuzzer, which needs Clang" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
@@ -17,6 +18,10 @@ if(VELMORA_SANITIZE)
         # The instrumentation hides from GCC that an optional is only read when set.
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
+endif()
+
+if(VELMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(EMSCRIPTEN)

@@ -18,9 +18,11 @@ Velmora::Velmora(platform::Runtime& runtime) : stage_(runtime.stage()), bootScre
     for (const auto& layer : services_.layers.bottomToTop()) stage_.addChild(layer);
     services_.assets.addEventListener(Event::COMPLETE, onManifestLoaded_);
     services_.assets.addEventListener(LoadFailureEvent::FAILED, onLoadFailed_);
+    stage_.onUncaughtError = [this](const std::exception& error) { onUncaughtError(error); };
 }
 
 Velmora::~Velmora() {
+    stage_.onUncaughtError = nullptr;
     removeLayers();
 }
 
@@ -73,13 +75,7 @@ void Velmora::createGame() {
 void Velmora::loop() {
     const double now = std::floor(services_.runtime.scheduler().now());
     const double gap = now - std::exchange(previousTime_, now);
-    try {
-        assembly_->runFrame(gap > MAX_DELTA_MS ? 1 : platform::toIntBetween(gap, 0, MAX_DELTA_MS));
-    } catch (const ContentError& error) {
-        fail({fileOf(error.assetId()), error.what()});
-    } catch (const std::exception& error) {
-        fail({{}, error.what()});
-    }
+    assembly_->runFrame(gap > MAX_DELTA_MS ? 1 : platform::toIntBetween(gap, 0, MAX_DELTA_MS));
 }
 
 void Velmora::onDeactivate() {
@@ -97,6 +93,14 @@ void Velmora::onActivate() {
 void Velmora::onLoadFailed(const LoadFailure& failure) {
     // A missing sound is silence, and a level sees to its own files.
     if (failure.required && !isStarted()) fail({failure.source, failure.reason});
+}
+
+void Velmora::onUncaughtError(const std::exception& error) {
+    std::string file;
+    if (const auto* content = dynamic_cast<const ContentError*>(&error)) file = fileOf(content->assetId());
+    // Only the screens insist on their parts: a decor and the tutorial do without what they lack.
+    if (dynamic_cast<const platform::MissingPartError*>(&error)) file = fileOf(Assets::GUI);
+    fail({std::move(file), error.what()});
 }
 
 void Velmora::fail(Failure failure) {

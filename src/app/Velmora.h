@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,7 @@ private:
     void onDeactivate();
     void onActivate();
     void onLoadFailed(const LoadFailure& failure);
+    void onUncaughtError(const std::exception& error);
     void fail(Failure failure);
     std::string fileOf(std::string_view assetId) const;
 

@@ -20,17 +20,19 @@ Runtime::~Runtime() = default;
 
 void Runtime::tick(double nowMs) {
     const double elapsedMs = std::max(nowMs - scheduler_.now(), 0.0);
-    loader_.deliver();
-    scheduler_.advanceTo(scheduler_.now() + elapsedMs);
-    mixer_.update();
-    tweener_.advance(elapsedMs);
-    stage_->runFrame(elapsedMs);
+    stage_->guard([&] {
+        loader_.deliver();
+        scheduler_.advanceTo(scheduler_.now() + elapsedMs);
+        mixer_.update();
+        tweener_.advance(elapsedMs);
+        stage_->runFrame(elapsedMs);
+    });
 }
 
 void Runtime::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
     if (!active) pointer_.leave();
-    stage_->dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
+    stage_->guard([&] { stage_->dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE)); });
 }
 
 std::vector<PixelRect> Runtime::paint(Canvas& canvas) {

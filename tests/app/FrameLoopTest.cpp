@@ -4,6 +4,7 @@
 #include "app/Velmora.h"
 #include "backends/headless/playtest/Driver.h"
 #include "constants/GameActions.h"
+#include "platform/events/PointerEvent.h"
 #include "simulation/Scripts.h"
 
 namespace velmora {
@@ -84,6 +85,15 @@ TEST_F(FrameLoop, AnErrorInASystemEndsOnTheErrorScreenRatherThanInTheBackEnd) {
     app().simulation().validation->actives().front()->deleteMe();
     run(2);
     EXPECT_THAT(failure(), testing::Optional(testing::HasSubstr("school")));
+    EXPECT_NE(find("StartupError"), nullptr);
+}
+
+TEST_F(FrameLoop, SoDoesAnErrorInTheAnswerToAPress) {
+    run();
+    const platform::Listener faulty([] { throw std::runtime_error("a faulty listener"); });
+    stage().addEventListener(platform::PointerEvent::DOWN, faulty);
+    tap({1, 1});
+    EXPECT_THAT(failure(), testing::Optional(testing::HasSubstr("a faulty listener")));
     EXPECT_NE(find("StartupError"), nullptr);
 }
 

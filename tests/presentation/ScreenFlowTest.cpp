@@ -241,5 +241,14 @@ TEST(PhaseScreens, TheNoticeAnnouncesAProposalOnlyWhenThereIsOneWhichThenLocksTh
     }
 }
 
+TEST(ScreenFlow, ANoticeOverTheFormLeadsBackToThatForm) {
+    PlayedGame game;
+    game.startLevel();
+    game.request(GameActions::PUSH_GAME_STATE, Game::KVZ);
+    game.request(GameActions::VALIDATION);
+    game.click("closeButton");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "KVZ"));
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -53,9 +53,9 @@ std::shared_ptr<DisplayObject> Sprite::findObject(std::string_view path) const {
     return nullptr;
 }
 
-std::runtime_error Sprite::missingChild(std::string_view path) const {
-    return std::runtime_error("the drawing \"" + name() + "\" has no child \"" + std::string(path) +
-                              "\" of the expected kind");
+MissingPartError Sprite::missingChild(std::string_view path) const {
+    return MissingPartError("the drawing \"" + name() + "\" has no child \"" + std::string(path) +
+                            "\" of the expected kind");
 }
 
 void Sprite::appendOutline(Path& outline, const Matrix& matrix) const {

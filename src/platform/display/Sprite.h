@@ -10,6 +10,11 @@
 
 namespace platform {
 
+/// A library lacks a child or a symbol that the code cannot do without.
+struct MissingPartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A display object that holds others, the first at the bottom.
 class Sprite : public DisplayObject {
 public:
@@ -53,7 +58,7 @@ protected:
 
 private:
     std::shared_ptr<DisplayObject> findObject(std::string_view path) const;
-    std::runtime_error missingChild(std::string_view path) const;
+    MissingPartError missingChild(std::string_view path) const;
 
     Children children_;
     bool childrenPointerEnabled_ = true;

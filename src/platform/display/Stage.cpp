@@ -12,6 +12,15 @@ constexpr int MAX_CONSTRUCTED_ROUNDS = 4;
 
 }  // namespace
 
+void Stage::guard(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        if (!onUncaughtError) throw;
+        onUncaughtError(error);
+    }
+}
+
 void Stage::runFrame(double elapsedMs) {
     timelineMs_ = std::min(timelineMs_ + elapsedMs, MAX_TIMELINE_BACKLOG_MS);
     while (timelineMs_ >= TIMELINE_FRAME_MS) {

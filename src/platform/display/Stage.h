@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +34,11 @@ public:
     double moveStep = 20;
     Point pointerPosition;
     std::optional<Drag> drag;
+    /// Is given what a listener, a timer or a tween has thrown. Without it, the error reaches the back end.
+    std::function<void(const std::exception&)> onUncaughtError;
+
+    /// Runs code of the application on behalf of the back end.
+    void guard(const std::function<void()>& work);
 
     /// One frame: timelines advance by the time elapsed, ENTER_FRAME is dispatched, then the FRAME_CONSTRUCTED due.
     void runFrame(double elapsedMs);

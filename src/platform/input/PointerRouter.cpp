@@ -84,7 +84,7 @@ void PointerRouter::refreshHover() {
 }
 
 void PointerRouter::dispatch(DisplayObject& target, EventType type, Point position) const {
-    target.dispatchEvent(PointerEvent(type, position, pointerId_));
+    stage_.guard([&] { target.dispatchEvent(PointerEvent(type, position, pointerId_)); });
 }
 
 std::shared_ptr<DisplayObject> PointerRouter::hover(Point position) {

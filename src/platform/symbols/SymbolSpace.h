@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -41,7 +40,7 @@ public:
     std::shared_ptr<View> create(std::string_view id) const {
         const Symbol symbol = find(id);
         auto view = symbol ? std::dynamic_pointer_cast<View>(instantiate(symbol)) : nullptr;
-        if (!view) throw std::runtime_error("no symbol of the expected class is called " + std::string(id));
+        if (!view) throw MissingPartError("no symbol of the expected class is called " + std::string(id));
         return view;
     }
 

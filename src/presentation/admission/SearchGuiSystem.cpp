@@ -34,10 +34,11 @@ void SearchGuiSystem::removed(ruxa::Entity& school) {
 }
 
 void SearchGuiSystem::bind(KVZForm& form) {
-    searchController_->setView(form.searchViewComponent().shared());
+    platform::Sprite& page = form.searchViewComponent();
+    searchController_->setView(page.shared());
     searchController_->getEventDispatcher()->addEventListener(BodyEvent::CHANGE, onChange_);
-    searchController_->getButtonById(AssetsChildName::BUTTON_SEARCH)->addEventListener(needs().press, onSearch_);
-    searchController_->getButtonById(AssetsChildName::BUTTON_CONSEIL)->addEventListener(needs().press, onAdvice_);
+    page.child(AssetsChildName::BUTTON_SEARCH).addEventListener(needs().press, onSearch_);
+    page.child(AssetsChildName::BUTTON_CONSEIL).addEventListener(needs().press, onAdvice_);
 }
 
 void SearchGuiSystem::fillPage() {
@@ -46,7 +47,9 @@ void SearchGuiSystem::fillPage() {
 
 void SearchGuiSystem::unbind() {
     searchController_->getEventDispatcher()->removeEventListener(BodyEvent::CHANGE, onChange_);
-    searchController_->getButtonById(AssetsChildName::BUTTON_SEARCH)->removeEventListener(needs().press, onSearch_);
+    if (const auto button = searchController_->getButtonById(AssetsChildName::BUTTON_SEARCH)) {
+        button->removeEventListener(needs().press, onSearch_);
+    }
     searchController_->reset();
     searchController_->setView();
     changed_ = true;

@@ -33,7 +33,7 @@ void GuiSystem::showScreen(const Game& game) {
     screen_ = game.getState();
     gui_->gotoAndStop(screen_);
     sounds_.playStateSound(screen_);
-    wiring_.wire(*gui_);
+    wiring_.wire(*gui_, game);
     for (const auto& setUp : setUps_) setUp->setUp(*gui_, game, wiring_);
 }
 

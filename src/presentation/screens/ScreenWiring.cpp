@@ -105,9 +105,13 @@ void setPressable(platform::DisplayObject& button, bool pressable) {
 
 }  // namespace
 
-void ScreenWiring::wire(const Gui& gui) {
+void ScreenWiring::wire(const Gui& gui, const Game& game) {
     for (const auto& row : BUTTONS) {
-        if (gui.shows(row.screen)) addListener(findButton(gui, row.button), row.request);
+        if (!gui.shows(row.screen)) continue;
+        // The player may have opened the form just as the notice that leads to it came up.
+        const bool liesBelow =
+            row.request.actionId == GameActions::CHANGE_GAME_STATE && game.containsState(row.request.state);
+        addListener(findButton(gui, row.button), liesBelow ? POP : row.request);
     }
     for (const auto& row : WINDOWS) {
         const auto window = gui.shows(row.screen) ? row.window(gui) : nullptr;

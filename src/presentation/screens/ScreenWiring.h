@@ -13,6 +13,7 @@ class DisplayObject;
 namespace velmora {
 
 class ActionQueue;
+class Game;
 class Gui;
 
 /// Ties the buttons and windows of the screen on show to changes of state, until that screen is left.
@@ -27,7 +28,7 @@ public:
     ScreenWiring(ActionQueue& actions, platform::EventType press) : actions_(actions), press_(press) {}
 
     /// Wires what the table lists for the screen. A child or a window that the frame lacks is skipped.
-    void wire(const Gui& gui);
+    void wire(const Gui& gui, const Game& game);
     /// Wires a button that the table cannot list.
     void addListener(const std::shared_ptr<platform::DisplayObject>& button, Request request);
     void removeListeners();

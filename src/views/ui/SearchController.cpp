@@ -15,7 +15,7 @@ namespace velmora {
 void SearchController::onBound() {
     auto& holder = container()->child<platform::Sprite>("m_formation_types");
     holder.setVisible(!input_.touch);
-    platform::DisplayObject* source = touchBox().get();
+    platform::DisplayObject* source = &container()->child<IphoneComboBox>(IphoneComboBox::INSTANCE_NAME);
     if (!input_.touch) {
         source->setVisible(false);
         comboBox_ = ComponentFactory::getComboBox(symbols_, holder, 0x000000);

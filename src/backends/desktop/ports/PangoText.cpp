@@ -24,16 +24,22 @@ constexpr double SHAPING_SIZE = 200;
 constexpr std::size_t MAX_REMEMBERED_WIDTHS = 20000;
 
 /// Knows the game's typeface alone: nothing on the machine can replace it, and no other font is scanned at start-up.
-Owned<PangoFontMap, g_object_unref> makeFontMap() {
-    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+FcConfig* readFonts() {
+    Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     for (const char* style : {"Regular", "Medium", "SemiBold", "Bold"}) {
         const std::string file = std::string(VELMORA_FONT_DIR "/Cabin-") + style + ".otf";
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
             throw std::runtime_error("cannot read the font " + file);
         }
     }
+    return config.release();
+}
+
+Owned<PangoFontMap, g_object_unref> makeFontMap() {
+    // Pango never lets go of a configuration, so every font map of the process is given the same.
+    static FcConfig* const config = readFonts();
     Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.get()), config.get());
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.get()), config);
     return fonts;
 }
 
@@ -152,3 +158,14 @@ int PangoText::collate(std::string_view a, std::string_view b) const {
 }
 
 }  // namespace velmora::desktop
+
+#ifdef VELMORA_SANITIZE
+/// Fontconfig holds its memory through offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -12,11 +12,6 @@ namespace {
 using platform::DisplayObject;
 using platform::PointerEvent;
 
-bool listensToPresses(const DisplayObject& object) {
-    return object.hasEventListener(PointerEvent::CLICK) || object.hasEventListener(PointerEvent::DOWN) ||
-           object.hasEventListener(PointerEvent::TOUCH_BEGIN);
-}
-
 TreeObject describe(const std::shared_ptr<DisplayObject>& object, const std::string& path) {
     TreeObject seen{.object = object,
                     .path = path,
@@ -53,6 +48,11 @@ std::vector<TreeObject> treeOf(platform::Stage& stage) {
     std::vector<TreeObject> objects;
     collect(stage, "", objects);
     return objects;
+}
+
+bool listensToPresses(const DisplayObject& object) {
+    return object.hasEventListener(PointerEvent::CLICK) || object.hasEventListener(PointerEvent::DOWN) ||
+           object.hasEventListener(PointerEvent::TOUCH_BEGIN);
 }
 
 std::optional<platform::Point> pointOn(DisplayObject& object) {

@@ -34,6 +34,8 @@ struct TreeObject {
 /// Every visible object that has a name or a text, bottom first.
 std::vector<TreeObject> treeOf(platform::Stage& stage);
 
+bool listensToPresses(const platform::DisplayObject& object);
+
 /// A point at which a press reaches the object or something in it, whether or not it listens.
 std::optional<platform::Point> pointOn(platform::DisplayObject& object);
 

@@ -56,7 +56,7 @@ private:
     void placeThumb();
 
     platform::Sprite& content() const { return child<Sprite>("scrollPan/myContent"); }
-    platform::DisplayObject& listMask() const { return *child("scrollPan").mask(); }
+    platform::DisplayObject& listMask() const { return child("myMask"); }
     double scrollRange() const;
 
     platform::Stage& stage_;
