@@ -38,21 +38,22 @@ std::string_view withoutFinalBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-void wrapParagraph(std::string_view paragraph, const TextBox& box, TextPort& port, TextLayout& layout) {
+void wrapParagraph(std::string_view paragraph, const Font& font, const TextBox& box, TextPort& port,
+                   TextLayout& layout) {
     const bool wraps = box.wordWrap && box.width > 0;
     const double gap = layout.lines.empty() ? 0 : box.paragraphGap;
-    layout.lines.emplace_back().gapAbove = gap;
+    layout.lines.push_back({.font = font, .gapAbove = gap});
     double pen = 0;
     while (!paragraph.empty()) {
         const std::string_view word = takeWord(paragraph);
-        const double inkWidth = port.measure(withoutFinalBlanks(word), layout.font);
+        const double inkWidth = port.measure(withoutFinalBlanks(word), font);
         if (wraps && pen > 0 && pen + inkWidth > box.width + TOLERANCE) {
-            layout.lines.emplace_back();
+            layout.lines.push_back({.font = font});
             pen = 0;
         }
         layout.lines.back().text += word;
         layout.lines.back().width = pen + inkWidth;
-        pen += port.measure(word, layout.font);
+        pen += port.measure(word, font);
     }
 }
 
@@ -89,7 +90,11 @@ TextLayout layOutAt(double size, std::string_view text, const TextFormat& format
     TextLayout layout{.font = {size, format.font.weight, format.font.letterSpacing}};
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        wrapParagraph(text.substr(start, end - start), box, port, layout);
+        const std::string_view paragraph = text.substr(start, end - start);
+        Font font = layout.font;
+        if (box.boldHeading && start == 0 && end < text.size() && port.toUpper(paragraph) == paragraph)
+            font.weight = Font::BOLD;
+        wrapParagraph(paragraph, font, box, port, layout);
         start = end + 1;
     }
     const double lineHeight = box.lineHeight > 0 ? box.lineHeight * size / format.font.size : LINE_HEIGHT * size;

@@ -29,7 +29,8 @@ struct TextBox {
     double shrinkTo = 0;    ///< The smallest size that a long text may take; 0 never shrinks.
     VerticalAlign verticalAlign = VerticalAlign::TOP;
     bool wordWrap = true;
-    double paragraphGap = 0;  ///< Added to the line height at each line break of the text itself.
+    double paragraphGap = 0;   ///< Added to the line height at each line break of the text itself.
+    bool boldHeading = false;  ///< A first paragraph in capitals, with others after it, is set in bold.
 
     bool operator==(const TextBox&) const = default;
 };
@@ -38,6 +39,7 @@ struct TextBox {
 struct TextLayout {
     struct Line {
         std::string text;
+        Font font;
         Point origin;  ///< The left end of its baseline.
         double width = 0;
         double gapAbove = 0;

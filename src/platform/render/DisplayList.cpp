@@ -47,9 +47,10 @@ Matrix snapped(Matrix matrix) {
 Hash hashOf(const TextField& field) {
     const TextLayout& layout = field.layout();
     Hash hash;
-    hash.add(layout.font.size, layout.font.weight, layout.font.letterSpacing);
+    hash.add(layout.font.size, layout.font.letterSpacing);
     hash.add(field.format().color.rgb, field.format().color.alpha);
-    for (const auto& line : layout.lines) hash.add(std::string_view(line.text), line.origin.x, line.origin.y);
+    for (const auto& line : layout.lines)
+        hash.add(std::string_view(line.text), line.font.weight, line.origin.x, line.origin.y);
     return hash;
 }
 

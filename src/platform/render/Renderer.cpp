@@ -16,9 +16,9 @@ constexpr Color PRESSED_SHADE{0x000000, 0.2};
 constexpr double CACHED_STAGES = 7;
 
 void paintText(const TextField& field, const Matrix& matrix, Canvas& image) {
-    const TextLayout& layout = field.layout();
     image.setTransform(matrix);
-    for (const auto& line : layout.lines) image.drawText(line.text, layout.font, field.format().color, line.origin);
+    for (const auto& line : field.layout().lines)
+        image.drawText(line.text, line.font, field.format().color, line.origin);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr Rule RULES[] = {
     {"use", CONTAINERS, {" href xlink:href x y ", STYLE, PLACEMENT, CLASS}},
     {"text",
      CONTAINERS,
-     {" x y data-box data-line-height data-paragraph-gap data-valign data-shrink ", STYLE, PLACEMENT}},
+     {" x y data-box data-line-height data-paragraph-gap data-heading data-valign data-shrink ", STYLE, PLACEMENT}},
     {"path", SHAPE_PARENTS, {" d ", STYLE, PLACEMENT}},
     {"rect", SHAPE_PARENTS, {" x y width height rx ry ", STYLE, PLACEMENT}},
     {"circle", SHAPE_PARENTS, {" cx cy r ", STYLE, PLACEMENT}},

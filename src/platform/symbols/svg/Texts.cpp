@@ -38,7 +38,8 @@ TextDefinition readText(const XmlElement& text, const Style& style) {
              .lineHeight = numberOf(text, "data-line-height"),
              .shrinkTo = numberOf(text, "data-shrink"),
              .verticalAlign = verticalAlign,
-             .paragraphGap = numberOf(text, "data-paragraph-gap")}};
+             .paragraphGap = numberOf(text, "data-paragraph-gap"),
+             .boldHeading = text.findAttribute("data-heading") != nullptr}};
 }
 
 Point textOriginOf(const XmlElement& text) {
