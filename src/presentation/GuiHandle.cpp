@@ -8,4 +8,10 @@ Gui* GuiHandle::get() const {
     return viewOf<Gui>(entity_.get()).get();
 }
 
+Gui& GuiHandle::operator*() const {
+    Gui* gui = get();
+    if (!gui) throw platform::MissingPartError("the symbol of the screens is not of the class Gui");
+    return *gui;
+}
+
 }  // namespace velmora

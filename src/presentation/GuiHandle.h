@@ -12,8 +12,9 @@ public:
 
     /// Null before the first frame.
     Gui* get() const;
-    Gui* operator->() const { return get(); }
-    Gui& operator*() const { return *get(); }
+    /// These throw when the library has not given the clip its class.
+    Gui& operator*() const;
+    Gui* operator->() const { return &**this; }
 
 private:
     ruxa::EntityHandle entity_;

@@ -19,10 +19,18 @@ TEST(Trials, TakeTheShippedFiles) {
     }
 }
 
-TEST(Trials, APartMissingFromAScreenNamesTheLibrary) {
-    for (const std::string part : {"btn_search", "tab_log", "IphoneComboBoxItem"}) {
-        const std::string gui = platform::replaceAll(shipped("gfx/gui.svg"), '"' + part + '"', "'lost'");
-        EXPECT_THAT(Trials().tryFile(gui), testing::Optional(testing::StartsWith("assets/gfx/gui.svg"))) << part;
+TEST(Trials, NameTheFileOfEachFaultThatOnceDidHarm) {
+    const struct {
+        std::string file, sound, faulty;
+    } cases[] = {
+        {"gfx/gui.svg", "\"btn_search\"", "'lost'"},
+        {"gfx/gui.svg", "\"tab_log\"", "'lost'"},
+        {"gfx/gui.svg", "\"IphoneComboBoxItem\"", "'lost'"},
+        {"gfx/gui.svg", ".Gui\"", ".Gui\" data-class='Other'"},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = Trials().tryFile(platform::replaceAll(shipped(c.file), c.sound, c.faulty));
+        EXPECT_THAT(refusal, testing::Optional(testing::HasSubstr(c.file))) << c.sound;
     }
 }
 

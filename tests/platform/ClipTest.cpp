@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Scene.h"
 #include "platform/display/TextField.h"
+#include "platform/ports/TextPort.h"
 
 namespace platform {
 namespace {
@@ -57,7 +60,9 @@ TEST_F(Clips, ConstructedIsToldOnceAfterTheFrameEvenWhenNothingMoved) {
 TEST_F(Clips, NestedTimelinesPlayLoopAndObeyTheirActions) {
     Clip& clip = show(
         "<g data-name='blink' data-length='9' data-play='' data-actions='4: play 2; 7: stop'/>"
-        "<g data-name='trap' data-length='3' data-play='' data-actions='2: play 3; 3: play 2'/>");
+        "<g data-name='trap' data-length='3' data-play='' data-actions='2: play 3'/>");
+    Clip& trap = clip.child<Clip>("trap");
+    trap.setFrameAction(3, [&] { trap.gotoAndPlay(2); });
     Clip& blink = clip.child<Clip>("blink");
     blink.setFrameAction(3, [&] { heard.emplace_back("third"); });
     std::vector<int> frames;
@@ -100,6 +105,19 @@ TEST_F(Clips, AViewClassBacksItsSymbolAndFindsItsChildrenWhenCreated) {
     EXPECT_EQ(clip.child<Badge>("badge").x(), 7);
     EXPECT_EQ(clip.child<TextField>("badge/count").text(), "3");
     EXPECT_THROW(clip.child<Badge>("badge/count"), std::runtime_error);
+}
+
+TEST(TextLayout, AHugeTextShrinksInAFewSteps) {
+    struct : TextPort {
+        double measure(std::string_view, const Font& font) override { return *sizesTried.insert(font.size).first; }
+        std::string toLower(std::string_view) const override { return {}; }
+        std::string toUpper(std::string_view) const override { return {}; }
+        int collate(std::string_view, std::string_view) const override { return 0; }
+        std::set<double> sizesTried;
+    } port;
+    const auto layout = TextLayout::of("A", {.font = {500}}, {.width = 1, .height = 1, .shrinkTo = 4}, port);
+    EXPECT_EQ(layout.font.size, 4);
+    EXPECT_LT(port.sizesTried.size(), 30U);
 }
 
 TEST_F(Clips, TextWrapsAsFrenchDoesAndSaysWhetherItFits) {

@@ -46,6 +46,7 @@ TEST_F(Library, AMalformedOneIsAnErrorThatNamesTheFileAndTheElement) {
         {"<circle r='5' fill='url(#it)'/>", "<circle>", "not a gradient"},
         {"<g transform='spin(3)'/>", "<g>", "bad transform"},
         {"<g data-frames='winter'/>", "<g>", "no frame \"winter\""},
+        {"<g data-length='3' data-actions='1: play 2; 2: stop 3'/>", "<g>", "another jump"},
         {"<g data-loop='1: width=3'/>", "<g>", "only a rect"},
         {"<g data-name='list' data-mask='list'/>", "<symbol", "a mask cannot have a mask"},
         {"<text data-box='0 0 10'/>", "<text>", "expected 4"},

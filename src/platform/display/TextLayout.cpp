@@ -15,6 +15,8 @@ constexpr double LINE_HEIGHT = 1.2;
 
 constexpr double TOLERANCE = 0.5;
 constexpr double SHRINK_STEP = 0.5;
+/// Longer steps are taken beyond that, since each lays the whole text out again.
+constexpr double MAX_SHRINK_STEPS = 24;
 
 /// French sets a blank before these signs and after an opening quotation mark, but no line may end there.
 bool mayBreakAt(std::string_view text, std::size_t position) {
@@ -106,8 +108,9 @@ TextLayout layOutAt(double size, std::string_view text, const TextFormat& format
 
 TextLayout TextLayout::of(std::string_view text, const TextFormat& format, const TextBox& box, TextPort& port) {
     TextLayout layout = layOutAt(format.font.size, text, format, box, port);
+    const double step = std::max(SHRINK_STEP, (format.font.size - box.shrinkTo) / MAX_SHRINK_STEPS);
     while (!layout.fits && box.shrinkTo > 0 && layout.font.size > box.shrinkTo) {
-        layout = layOutAt(std::max(layout.font.size - SHRINK_STEP, box.shrinkTo), text, format, box, port);
+        layout = layOutAt(std::max(layout.font.size - step, box.shrinkTo), text, format, box, port);
     }
     return layout;
 }

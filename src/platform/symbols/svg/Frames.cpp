@@ -54,6 +54,13 @@ void readActions(std::string_view text, Timeline& timeline) {
         timeline.actions[frame] = {words.size() == 2 ? readFrame(words[1], timeline) : frame,
                                    readKeyword<bool>(words[0], {{"play", true}, {"stop", false}})};
     }
+    // Each jump builds children, so clips that jump again and again, one inside the other, would never be finished.
+    for (const auto& [frame, action] : timeline.actions) {
+        const auto next = timeline.actions.find(action.frame);
+        if (next != timeline.actions.end() && next->second.frame != action.frame) {
+            throw FormatError("a jump leads to another jump in", text);
+        }
+    }
 }
 
 Motion::Property readProperty(std::string_view name, const XmlElement& element) {
