@@ -122,7 +122,8 @@ void WishesController::deleteWish(int line) {
 void WishesController::updateWishOrder(int from, int to) {
     if (to < 0 || to >= count()) return;
     std::iter_swap(entries_.begin() + from, entries_.begin() + to);
-    for (const int line : {from, to}) entryAt(line).wish->order = line;
+    // Not the lines' numbers: a wish deleted a moment ago has left the page, but keeps its rank until the next frame.
+    std::swap(entryAt(from).wish->order, entryAt(to).wish->order);
     activeLine_ = to;
 }
 

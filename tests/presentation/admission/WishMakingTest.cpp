@@ -120,6 +120,17 @@ TEST_F(WishMakingOnAPhone, WishesAreValidatedRankedAndDeletedForGood) {
     EXPECT_EQ(results().front(), "Art, Campus Sud");
 }
 
+TEST_F(WishMaking, DeletingAndMovingInOneFrameKeepsTheRanksApart) {
+    search(BTS);
+    for (const char* result : {"Art, Lycée Ouvert", "Art, Institut Libre", "Droit, Campus Sud"}) wish(result);
+    game.click("btn_wishSelect0");
+    ASSERT_TRUE(game.press("btn_delete"));
+    game.click("btn_wish_order_down");
+
+    EXPECT_THAT(wishes(), ElementsAre("Campus Sud UNSET", "Institut Libre UNSET"));
+    EXPECT_EQ(game.state().wishes.back().order, 1);
+}
+
 TEST_F(WishMaking, TheNextLevelStartsAfreshWithItsOwnStudent) {
     search(DUT);
     wish("Art, Lycée Ouvert");
