@@ -3,6 +3,8 @@
 
     cmake --preset fuzz && cmake --build --preset fuzz && tests/fuzz/run.py [SECONDS] [KIND...]
 
+It needs the packages clang-14 and libclang-rt-14-dev.
+
 The inputs to start from are cut out of assets/. All that a run makes stays in build/fuzz/KIND: the corpus, the log,
 and any input that did harm, which `build/fuzz/fuzz_readers FILE` tries again.
 """

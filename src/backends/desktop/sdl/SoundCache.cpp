@@ -10,6 +10,8 @@ namespace {
 
 Samples decode(const std::string& mp3) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_TRUE);
+    // SDL keeps an error text for each thread, and only frees it by itself for threads of its own.
+    SDL_TLSCleanup();
     return chunk ? Samples(chunk, Mix_FreeChunk) : nullptr;
 }
 
