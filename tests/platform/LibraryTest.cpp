@@ -1,11 +1,12 @@
 #include <cairo.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "Scene.h"
 #include "backends/desktop/ports/CairoCanvas.h"
+#include "support/PixelGaps.h"
 
 namespace platform {
 namespace {
@@ -103,23 +104,9 @@ TEST_P(Drawings, MatchThoseOfAnotherSvgRenderer) {
     const Pixels theirs = referenceRendering(GetParam(), shapes);
     ASSERT_EQ(ours.values.size(), theirs.values.size());
 
-    // Edges are smoothed a little differently; anything misplaced or miscoloured is far above this.
-    constexpr int TOLERANCE = 48;
-    int different = 0;
-    double totalGap = 0;
-    for (std::size_t i = 0; i < ours.values.size(); ++i) {
-        int gap = 0;
-        for (const unsigned shift : {0U, 8U, 16U}) {
-            const auto channel = [&](const Pixels& pixels) {
-                return static_cast<int>(pixels.values[i] >> shift & 0xFFU);
-            };
-            gap = std::max(gap, std::abs(channel(ours) - channel(theirs)));
-        }
-        different += gap > TOLERANCE ? 1 : 0;
-        totalGap += gap;
-    }
-    EXPECT_LT(different, 50);
-    EXPECT_LT(totalGap / static_cast<double>(ours.values.size()), 0.5);
+    const PixelGaps gaps(ours, theirs);
+    EXPECT_LT(gaps.visible, 50);
+    EXPECT_LT(gaps.mean, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, Drawings, testing::Values("school-year", "level-menu", "every-feature"));

@@ -1,6 +1,7 @@
 #include "Scene.h"
 #include "platform/render/ImageCache.h"
-#include "platform/render/Viewport.h"
+#include "platform/render/Renderer.h"
+#include "support/PixelGaps.h"
 
 namespace platform {
 namespace {
@@ -60,8 +61,28 @@ TEST_F(Rendering, PaintingChangesLeavesTheSamePictureAsPaintingAfresh) {
         const Pixels patched = canvas->readPixels();
         host.runtime().repaintAll();
         paint();
-        ASSERT_TRUE(patched.values == canvas->readPixels().values) << "round " << round;
+        ASSERT_TRUE(PixelGaps(patched, canvas->readPixels()).areNegligible()) << "round " << round;
     }
+}
+
+TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
+    struct Counter final : ImagePort {
+        explicit Counter(ImagePort& real) : images(real) {}
+        std::unique_ptr<Canvas> createImage(int width, int height) override {
+            ++made;
+            return images.createImage(width, height);
+        }
+
+        ImagePort& images;
+        int made = 0;
+    } counter(host.runtime().ports().images);
+    Renderer renderer(counter);
+    for (int step = 0; step < 20; ++step) {
+        box.setX(step * 3.3);
+        box.setRotation(step < 10 ? 0 : step);
+        renderer.paint(host.stage(), *canvas);
+    }
+    EXPECT_EQ(counter.made, 1);
 }
 
 TEST_F(Rendering, TintAlphaAndFiltersChangeTheColours) {

@@ -34,7 +34,8 @@ protected:
 
     Rgb colorAt(int x, int y) {
         const Pixels pixels = host.paint().readPixels();
-        return pixels.values[static_cast<std::size_t>(y * pixels.width + x)] & 0xFFFFFFU;
+        const int index = y * pixels.width + x;
+        return pixels.values[static_cast<std::size_t>(index)] & 0xFFFFFFU;
     }
 
     velmora::headless::Host host;

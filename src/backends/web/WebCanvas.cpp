@@ -29,7 +29,10 @@ template <class Scale>
 std::uint32_t convert(std::uint32_t pixel, Scale scale) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0) return 0;
-    const auto channel = [&](int shift) { return scale(pixel >> shift & 0xFF, alpha); };
+    const auto channel = [&](int shift) {
+        const std::uint32_t value = pixel >> shift & 0xFF;
+        return alpha == 0xFF ? value : scale(value, alpha);
+    };
     return alpha << 24 | channel(0) << 16 | channel(8) << 8 | channel(16);
 }
 

@@ -53,6 +53,7 @@ struct PixelRect {
     static PixelRect around(const Rect& rect);
 
     Rect toRect() const;
+    Point corner() const { return {toRect().x, toRect().y}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     double area() const { return static_cast<double>(width) * height; }
     PixelRect united(const PixelRect& other) const { return around(toRect().united(other.toRect())); }

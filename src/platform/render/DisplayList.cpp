@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Shape.h"
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr int MAX_BLUR_RADIUS = 255;
+constexpr double GLOW_BLUR_STEP = 2.5;
+constexpr double GLOW_STRENGTH_STEP = 2;
 /// A halo reaches further than a blur of the same size, to be seen on a phone.
 constexpr double GLOW_SPREAD = 1.8;
 /// An image is made whole, so that it can move, unless it is this many times larger than the stage.
@@ -52,6 +55,19 @@ Hash hashOf(const TextField& field) {
     for (const auto& line : layout.lines)
         hash.add(std::string_view(line.text), line.font.weight, line.origin.x, line.origin.y);
     return hash;
+}
+
+/// A halo follows the outer parts of an object. Leaving out those that lie within another, such as a label or a gauge,
+/// spares making it again each time they change.
+DisplayList withoutInnerDetails(DisplayList items) {
+    DisplayList outer;
+    for (PaintItem& item : items) {
+        const auto surrounds = [&](const PaintItem& below) {
+            return below.visibleArea().intersected(item.area) == item.area;
+        };
+        if (std::none_of(outer.begin(), outer.end(), surrounds)) outer.push_back(std::move(item));
+    }
+    return outer;
 }
 
 class Builder {
@@ -99,6 +115,7 @@ private:
         item.area = bounded(PixelRect::around(m.map(ink).inflated(1, 1)));
         m.tx -= item.area.x;
         m.ty -= item.area.y;
+        item.contentKey = key.value();
         item.toImage = m;
         item.tint = context.tint;
         item.shaded = context.shaded;
@@ -107,16 +124,18 @@ private:
     }
 
     void addGlow(const DisplayObject& object, GlowFilter glow, Context context, DisplayList& list) const {
-        // A pulse goes through a few steps, each made once and then found in the cache.
-        glow.strength = std::round(glow.strength * 2) / 2;
-        context.alpha *= std::min(glow.alpha, 1.0);
-        if (context.alpha <= 0 || glow.strength <= 0) return;
-        const auto reach = [this](double blur) { return radius(std::round(blur) * GLOW_SPREAD); };
+        if (!(glow.alpha > 0 && glow.strength > 0)) return;
+        // A pulse goes through only a few halos, each made once; fading them makes up the steps between.
+        const auto roundedUp = [](double value, double step) { return std::ceil(value / step) * step; };
+        const double wanted = std::exchange(glow.strength, roundedUp(glow.strength, GLOW_STRENGTH_STEP));
+        context.alpha *= std::min(glow.alpha, 1.0) * wanted / glow.strength;
+        const auto reach = [&](double blur) { return radius(roundedUp(blur, GLOW_BLUR_STEP) * GLOW_SPREAD); };
         addGroup(object, {{}, reach(glow.blurX), reach(glow.blurY), glow}, context, list);
     }
 
     void addGroup(const DisplayObject& object, FilteredGroup group, const Context& context, DisplayList& list) const {
         addContent(object, {context.matrix, 1, context.tint, context.shaded && !group.glow}, group.items);
+        if (group.glow) group.items = withoutInnerDetails(std::move(group.items));
         PixelRect content;
         for (const PaintItem& item : group.items) content = content.united(item.visibleArea());
         if (content.isEmpty()) return;

@@ -32,7 +32,8 @@ struct PaintItem {
     Matrix toImage;
     std::optional<Rgb> tint;
     bool shaded = false;
-    std::uint64_t imageKey = 0;  ///< Equal for equal images, wherever they are put.
+    std::uint64_t contentKey = 0;  ///< Equal for equal drawings or texts, at any scale.
+    std::uint64_t imageKey = 0;    ///< Equal for equal images, wherever they are put.
 
     PixelRect area;
     double alpha = 1;

@@ -4,7 +4,8 @@ namespace platform {
 namespace {
 
 /// Paints the figure's content; `opacity` thins its own fill and stroke.
-void paintFigure(const Figure& figure, const Matrix& matrix, double opacity, Canvas& canvas, ImagePort& images) {
+void paintFigure(const Figure& figure, const Matrix& matrix, double opacity, const DrawingPainter& painter) {
+    Canvas& canvas = painter.canvas;
     if (figure.clip) canvas.save();
     if (figure.clip || !figure.path.isEmpty()) canvas.setTransform(matrix);
     if (figure.clip) canvas.clip(*figure.clip);
@@ -16,7 +17,7 @@ void paintFigure(const Figure& figure, const Matrix& matrix, double opacity, Can
         stroke->paint.color.alpha *= opacity;
         canvas.stroke(figure.path, *stroke);
     }
-    for (const DrawingPtr& part : figure.parts) paintDrawing(*part, matrix, canvas, images);
+    for (const DrawingPtr& part : figure.parts) painter.paint(*part, matrix);
     if (figure.clip) canvas.restore();
 }
 
@@ -28,20 +29,20 @@ bool isOneCoat(const Figure& figure) {
 
 }  // namespace
 
-void paintDrawing(const Drawing& drawing, const Matrix& matrix, Canvas& canvas, ImagePort& images) {
+void DrawingPainter::paint(const Drawing& drawing, const Matrix& matrix) const {
     if (drawing.inkBounds().isEmpty()) return;
     const Figure& figure = drawing.figure();
     const Matrix placed = matrix * figure.matrix;
-    const PixelRect area = PixelRect::around(matrix.map(drawing.inkBounds()).inflated(1, 1))
-                               .intersected({0, 0, canvas.width(), canvas.height()});
+    const PixelRect area = PixelRect::around(matrix.map(drawing.inkBounds()).inflated(1, 1)).intersected(wanted);
     if (area.isEmpty() || !placed.inverse()) return;
 
     if (figure.opacity >= 1 || isOneCoat(figure)) {
-        paintFigure(figure, placed, figure.opacity, canvas, images);
+        paintFigure(figure, placed, figure.opacity, *this);
         return;
     }
     const auto sheet = images.createImage(area.width, area.height);
-    paintFigure(figure, Matrix::translation(-area.x, -area.y) * placed, 1, *sheet, images);
+    paintFigure(figure, Matrix::translation(-area.x, -area.y) * placed, 1,
+                {*sheet, {0, 0, area.width, area.height}, images});
     canvas.drawImage(*sheet, area.x, area.y, figure.opacity);
 }
 

@@ -5,7 +5,13 @@
 
 namespace platform {
 
-/// Paints a drawing from its vectors. `images` supplies the sheets that translucent groups are first painted on.
-void paintDrawing(const Drawing& drawing, const Matrix& matrix, Canvas& canvas, ImagePort& images);
+/// Paints drawings from their vectors.
+struct DrawingPainter {
+    void paint(const Drawing& drawing, const Matrix& matrix) const;
+
+    Canvas& canvas;
+    PixelRect wanted;   ///< Figures that lie outside this part of the canvas are skipped.
+    ImagePort& images;  ///< Supplies the sheets that translucent groups are first painted on.
+};
 
 }  // namespace platform

@@ -15,11 +15,43 @@ constexpr Color PRESSED_SHADE{0x000000, 0.2};
 /// The cache holds this many times the pixels of the stage: a scene, the window over it, and what moves in them.
 constexpr double CACHED_STAGES = 7;
 
-void paintText(const TextField& field, const Matrix& matrix, Canvas& image) {
-    image.setTransform(matrix);
-    for (const auto& line : field.layout().lines)
-        image.drawText(line.text, line.font, field.format().color, line.origin);
+/// Broad flat areas, such as a sky or a veil, are filled faster than their image is made or blended.
+bool isPlain(const PaintItem& item) {
+    constexpr double PLAIN_PIXELS_PER_FIGURE = 8000;
+    const auto* drawing = std::get_if<const Drawing*>(&item.source);
+    return drawing && item.area.area() > PLAIN_PIXELS_PER_FIGURE * static_cast<double>((*drawing)->weight());
 }
+
+/// Paints the item's drawing or text as if the corner of its image lay at `corner`.
+void paintVectors(const PaintItem& item, Point corner, const DrawingPainter& painter) {
+    const Matrix matrix = Matrix::translation(corner.x, corner.y) * item.toImage;
+    if (const auto* drawing = std::get_if<const Drawing*>(&item.source)) return painter.paint(**drawing, matrix);
+
+    const TextField& field = *std::get<const TextField*>(item.source);
+    painter.canvas.setTransform(matrix);
+    for (const auto& line : field.layout().lines) {
+        painter.canvas.drawText(line.text, line.font, field.format().color, line.origin);
+    }
+}
+
+/// Narrows the canvas's clip for as long as it lives. `origin` is the point of the main canvas at its corner.
+class ScopedClip {
+public:
+    ScopedClip(Canvas& canvas, const ClipChain* chain, Point origin) : canvas_(chain ? &canvas : nullptr) {
+        if (!chain) return;
+        canvas.save();
+        canvas.setTransform(Matrix::translation(-origin.x, -origin.y));
+        for (; chain; chain = chain->outer.get()) canvas.clip(chain->outline);
+    }
+    ScopedClip(const ScopedClip&) = delete;
+    ScopedClip& operator=(const ScopedClip&) = delete;
+    ~ScopedClip() {
+        if (canvas_) canvas_->restore();
+    }
+
+private:
+    Canvas* canvas_;
+};
 
 }  // namespace
 
@@ -33,6 +65,7 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     viewport_ = viewport;
     const DisplayList list = buildDisplayList(root, viewport);
     std::vector<PixelRect> rects = damage_.update(list, viewport.stage);
+    reshaping_.update(list);
 
     if (fromScratch) {
         canvas.setTransform({});
@@ -53,36 +86,32 @@ void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& c
     canvas.clip(outline);
     canvas.fill(outline, {{Stage::BACKGROUND}}, FillRule::NON_ZERO);
     for (const PaintItem& item : list) {
-        if (item.visibleArea().intersected(rect).isEmpty()) {
-            cache_.find(item.imageKey);  // It is on show, so it must outlast images that are not.
+        const Canvas* cached = cache_.find(item.imageKey);  // Whatever is on show must outlast what is not.
+        if (item.visibleArea().intersected(rect).isEmpty()) continue;
+        const ScopedClip clip(canvas, item.clip.get(), {});
+        if (cached || needsImage(item)) {
+            canvas.drawImage(imageOf(item), item.area.x, item.area.y, item.alpha);
         } else {
-            blend(item, {}, canvas);
+            paintVectors(item, item.area.corner(), {canvas, rect, images_});
         }
     }
     canvas.restore();
 }
 
-void Renderer::blend(const PaintItem& item, const PixelRect& frame, Canvas& canvas) {
-    const Canvas& image = imageOf(item);
-    if (item.clip) {
-        canvas.save();
-        canvas.setTransform(Matrix::translation(-frame.x, -frame.y));
-        for (const ClipChain* link = item.clip.get(); link; link = link->outer.get()) canvas.clip(link->outline);
-    }
-    canvas.drawImage(image, item.area.x - frame.x, item.area.y - frame.y, item.alpha);
-    if (item.clip) canvas.restore();
+bool Renderer::needsImage(const PaintItem& item) const {
+    const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
+    if (filtered || item.alpha < 1 || item.tint || item.shaded) return true;
+    return !isPlain(item) && !reshaping_.affects(item);
 }
 
 const Canvas& Renderer::imageOf(const PaintItem& item) {
     if (const Canvas* cached = cache_.find(item.imageKey)) return *cached;
 
     auto image = images_.createImage(item.area.width, item.area.height);
-    if (const auto* drawing = std::get_if<const Drawing*>(&item.source)) {
-        paintDrawing(**drawing, item.toImage, *image, images_);
-    } else if (const auto* field = std::get_if<const TextField*>(&item.source)) {
-        paintText(**field, item.toImage, *image);
+    if (const auto* group = std::get_if<std::shared_ptr<const FilteredGroup>>(&item.source)) {
+        rasterise(**group, item.area, *image);
     } else {
-        rasterise(*std::get<std::shared_ptr<const FilteredGroup>>(item.source), item.area, *image);
+        paintVectors(item, {}, {*image, {0, 0, item.area.width, item.area.height}, images_});
     }
     if (item.tint) image->tint({*item.tint});
     if (item.shaded) image->tint(PRESSED_SHADE);
@@ -90,7 +119,10 @@ const Canvas& Renderer::imageOf(const PaintItem& item) {
 }
 
 void Renderer::rasterise(const FilteredGroup& group, const PixelRect& area, Canvas& image) {
-    for (const PaintItem& item : group.items) blend(item, area, image);
+    for (const PaintItem& item : group.items) {
+        const ScopedClip clip(image, item.clip.get(), area.corner());
+        image.drawImage(imageOf(item), item.area.x - area.x, item.area.y - area.y, item.alpha);
+    }
     Pixels pixels = image.readPixels();
     if (group.colorMatrix) applyColorMatrix(pixels, *group.colorMatrix);
     if (group.glow) {

@@ -7,10 +7,11 @@
 #include "platform/render/Damage.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/ImageCache.h"
+#include "platform/render/Reshaping.h"
 
 namespace platform {
 
-/// Paints the display tree by blending cached images, and only where it has changed.
+/// Paints the display tree mostly by blending cached images, and only where it has changed.
 class Renderer {
 public:
     explicit Renderer(ImagePort& images) : images_(images) {}
@@ -24,14 +25,15 @@ public:
 
 private:
     void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
-    /// `frame` is the part of the main canvas that `canvas` stands for.
-    void blend(const PaintItem& item, const PixelRect& frame, Canvas& canvas);
+    /// When not, it is painted straight from its vectors.
+    bool needsImage(const PaintItem& item) const;
     const Canvas& imageOf(const PaintItem& item);
     void rasterise(const FilteredGroup& group, const PixelRect& area, Canvas& image);
 
     ImagePort& images_;
     ImageCache cache_;
     Damage damage_;
+    Reshaping reshaping_;
     std::optional<Viewport> viewport_;
 };
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "support/PixelGaps.h"
+
 namespace velmora::test {
 namespace {
 
@@ -39,7 +41,7 @@ void RandomPlayer::planLevel() {
 void RandomPlayer::paint() {
     const platform::Pixels updated = game_.paint().readPixels();
     game_.runtime().repaintAll();
-    if (game_.paint().readPixels().values != updated.values) {
+    if (!platform::PixelGaps(updated, game_.paint().readPixels()).areNegligible()) {
         throw std::runtime_error("painting what has changed does not give the picture that painting it all gives");
     }
 }
