@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-ListenerHandler& ListenerHandler::operator=(ListenerHandler&& other) {
+ListenerHandler& ListenerHandler::operator=(ListenerHandler&& other) noexcept {
     unlisten();
     dispatcher_ = std::move(other.dispatcher_);
     records_ = std::exchange(other.records_, {});

@@ -15,7 +15,7 @@ public:
     explicit ListenerHandler(std::weak_ptr<platform::EventDispatcher> dispatcher)
         : dispatcher_(std::move(dispatcher)) {}
     ListenerHandler(ListenerHandler&&) = default;
-    ListenerHandler& operator=(ListenerHandler&& other);
+    ListenerHandler& operator=(ListenerHandler&& other) noexcept;
     ~ListenerHandler() { unlisten(); }
 
     /// Null once the source has gone.

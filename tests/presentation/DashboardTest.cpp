@@ -163,7 +163,7 @@ TEST(Mission, StatesTheGoalOfTheChosenDifficulty) {
 TEST_F(DashboardTest, MoreThanFiveRowsScrollByDraggingAndTheThumbFollows) {
     const auto dragUp = [this] {
         game.down({300, 400});
-        for (double y = 390; y >= 170; y -= 10) game.move({300, y});
+        for (int y = 390; y >= 170; y -= 10) game.move({300, static_cast<double>(y)});
         game.up({300, 170});
     };
     for (const char* id : {"1", "2", "3", "4", "5"}) add(id);

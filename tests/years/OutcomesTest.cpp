@@ -18,7 +18,7 @@ class Year : public LevelTest {
 protected:
     /// Also prints how the year went, which is what whoever tunes the content wants to read.
     static Outcome playAs(const Player& player) {
-        const Outcome outcome = play(player, persona(), difficulty());
+        Outcome outcome = play(player, persona(), difficulty());
         std::cout << "grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
                   << ", exam " << outcome.examGrade << (outcome.won ? ", won " : ", lost ") << outcome.domainStars
                   << "+" << outcome.typeStars << " on day " << outcome.day << "\n";

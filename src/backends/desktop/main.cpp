@@ -19,7 +19,7 @@ constexpr int EXIT_USAGE = 2;
 std::filesystem::path findAssets() {
     const desktop::Owned<char, SDL_free> programFolder(SDL_GetBasePath());
     if (programFolder) {
-        const auto beside = std::filesystem::path(programFolder.get()) / "assets";
+        auto beside = std::filesystem::path(programFolder.get()) / "assets";
         if (std::error_code unreadable; std::filesystem::is_directory(beside, unreadable)) return beside;
     }
     return VELMORA_ASSETS_DIR;

@@ -64,7 +64,6 @@ void Sprite::appendOutline(Path& outline, const Matrix& matrix) const {
 
 void Sprite::advanceTimeline() {
     // By index, and holding the child: a frame action may change the tree.
-    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (const auto object = children_[i]; object->visible()) object->advanceTimeline();
     }

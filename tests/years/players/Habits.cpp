@@ -68,7 +68,7 @@ void neverRest(Seat& seat, const Memory& memory) {
 }
 
 std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
-    return [activities](Seat& seat, const Memory& memory) { plan(seat, memory, activities); };
+    return [leftOut = std::move(activities)](Seat& seat, const Memory& memory) { plan(seat, memory, leftOut); };
 }
 
 void followHints(Seat& seat, const Memory& /*memory*/) {
