@@ -21,9 +21,10 @@ platform::Pixels paintAppIcon(const platform::Ports& ports) {
     const auto icon = symbols.create("icon");
 
     const auto image = ports.images.createImage(SIZE, SIZE);
+    const platform::DrawingPainter painter{*image, {0, 0, SIZE, SIZE}, ports.images};
     for (const auto& child : icon->children()) {
         if (const auto shape = child->shared<platform::Shape>()) {
-            paintDrawing(*shape->drawing(), shape->matrixToParent(), *image, ports.images);
+            painter.paint(*shape->drawing(), shape->matrixToParent());
         }
     }
     return image->readPixels();
