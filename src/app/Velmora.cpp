@@ -60,11 +60,8 @@ void Velmora::createGame() {
     try {
         services_.assets.requireXml(Assets::TEXTS);
         assembly_ = std::make_unique<Assembly>(services_);
-    } catch (const ContentError& error) {
-        return fail({fileOf(error.assetId()), error.what()});
     } catch (const std::exception& error) {
-        // The tables name themselves, so this is a drawing that the screens cannot do without.
-        return fail({fileOf(Assets::GUI), error.what()});
+        return onUncaughtError(error);
     }
     bootScreen_.hide();
     stage_.addEventListener(Event::DEACTIVATE, onDeactivate_);

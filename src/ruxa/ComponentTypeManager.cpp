@@ -17,4 +17,10 @@ ComponentType ComponentTypeManager::getTypeFor(std::type_index componentClass) {
     return type;
 }
 
+std::optional<ComponentType> ComponentTypeManager::findTypeFor(std::type_index componentClass) const {
+    const auto known = types_.find(componentClass);
+    if (known == types_.end()) return std::nullopt;
+    return known->second;
+}
+
 }  // namespace ruxa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -27,6 +28,8 @@ public:
     ComponentType getTypeFor(std::type_index componentClass);
     int getId(std::type_index componentClass) { return getTypeFor(componentClass).id; }
     std::int32_t getBit(std::type_index componentClass) { return getTypeFor(componentClass).bit; }
+    /// The type of a class already used, or none: looking does not register it.
+    std::optional<ComponentType> findTypeFor(std::type_index componentClass) const;
     int count() const { return static_cast<int>(types_.size()); }
 
 private:

@@ -31,7 +31,10 @@ void EntityManager::addComponent(Entity& entity, std::shared_ptr<Component> comp
 
 void EntityManager::removeComponent(Entity& entity, const Component* component) {
     if (!component) return;
-    const ComponentType type = typeOfObject(*component);
+    // A class never used cannot be held, and must not take up one of the 31 types.
+    const auto known = ComponentTypeManager::shared().findTypeFor(typeid(*component));
+    if (!known) return;
+    const ComponentType type = *known;
     ComponentList& slot = components_.slot(entity.id(), type.id);
     std::erase_if(slot, [component](const auto& held) { return held.get() == component; });
     if (slot.empty()) entity.setTypeBits(entity.typeBits() & ~type.bit);

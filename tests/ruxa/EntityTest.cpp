@@ -57,6 +57,10 @@ TEST(Entity, TheFirstOfSeveralComponentsAnswersAndOnlyTheFirstAndLastRefresh) {
 
     const Position stranger;
     entity.removeComponent(&stranger);
+    const int typesUsed = ComponentTypeManager::shared().count();
+    const Numbered<99> neverUsed;
+    entity.removeComponent(&neverUsed);
+    EXPECT_EQ(ComponentTypeManager::shared().count(), typesUsed);
     entity.removeComponent(nullptr);
     entity.removeComponent(first.get());
     EXPECT_EQ(mapper.getComponent(entity.id()), second.get());

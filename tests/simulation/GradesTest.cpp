@@ -58,17 +58,18 @@ TEST_F(Grades, TheFinalExamWeighsProgressOverTheYear) {
         double grade;
         std::string comment, sound;
     } cases[] = {
-        {12, 12, 14.1176, "BAC_14_16", "bacOk"}, {12.6, 12, 14.9412, "BAC_14_16", "bacOk"},
-        {10, 14, 10.9804, "BAC_10_12", "bacOk"}, {17, 17, 20, "BAC_18_20", "bacOk"},
-        {8, 6, 9.8039, "BAC_0_10", "bacNoOk"},   {19, 17, 20, "BAC_18_20", "bacOk"},
-        {11, 11, 12.9412, "BAC_12_14", "bacOk"}, {14, 14, 16.4706, "BAC_16_18", "bacOk"},
+        // The grades as exact fractions, worked out by hand: 12 / 0.85 = 240 / 17, and so on.
+        {12, 12, 240.0 / 17, "BAC_14_16", "bacOk"}, {12.6, 12, 254.0 / 17, "BAC_14_16", "bacOk"},
+        {10, 14, 560.0 / 51, "BAC_10_12", "bacOk"}, {17, 17, 20, "BAC_18_20", "bacOk"},
+        {8, 6, 500.0 / 51, "BAC_0_10", "bacNoOk"},  {19, 17, 20, "BAC_18_20", "bacOk"},
+        {11, 11, 220.0 / 17, "BAC_12_14", "bacOk"}, {14, 14, 280.0 / 17, "BAC_16_18", "bacOk"},
     };
     for (const auto& c : cases) {
         startYear(c.annual);
         sim.factory.createNote(Note::SEMESTER, c.mean - 1, 1, "");
         sim.factory.createNote(Note::SEMESTER, c.mean + 1, 2, "");
         const Note& note = open(GameActions::RESULTS);
-        EXPECT_NEAR(note.note(), c.grade, 5e-5);
+        EXPECT_DOUBLE_EQ(note.note(), c.grade);
         EXPECT_EQ(note.evaluation, c.comment + " Telisse");
         EXPECT_EQ(note.semester, 3U);
         EXPECT_THAT(heard(), ElementsAre(c.sound));
@@ -92,9 +93,9 @@ TEST_F(Grades, OnePushMakesOneGradeHoweverOftenItIsCovered) {
 
 TEST_F(Grades, WhatTheLevelLacksHasASoundStandIn) {
     startYear(12, "<category id='0'><activity name='other'><Completion requiredNbDays='1'/></activity></category>");
-    EXPECT_NEAR(open(GameActions::RESULTS).note(), 14.1176, 5e-5) << "the annual grade stands in for the mean";
+    EXPECT_DOUBLE_EQ(open(GameActions::RESULTS).note(), 240.0 / 17) << "the annual grade stands in for the mean";
     of(0).setCompletion(1);
-    EXPECT_NEAR(open(GameActions::NOTES).note(), 12.1176, 5e-5) << "absent courses read 0, not as activity 0";
+    EXPECT_DOUBLE_EQ(open(GameActions::NOTES).note(), 206.0 / 17) << "absent courses read 0, not as activity 0";
 }
 
 }  // namespace
