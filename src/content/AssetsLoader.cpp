@@ -159,7 +159,7 @@ void AssetsLoader::onLoaded(const Load& load, std::string bytes) {
 }
 
 void AssetsLoader::onFailed(const Load& load, std::string reason) {
-    Log::d(this, "asset error", load.source, load.requests.front().id, reason);
+    Log::w(this, "asset error", load.source, load.requests.front().id, reason);
     const LoadFailure failure{load.source, std::move(reason), load.required};
     for (const Request& request : load.requests) tellFailed(request.waiter, failure);
     dispatchEvent(LoadFailureEvent(failure));
@@ -183,7 +183,7 @@ void AssetsLoader::store(const std::string& id, std::string_view source, const F
     stored.source = source;
     if (const auto* library = std::get_if<platform::SymbolLibrary>(&file)) {
         const platform::Symbol symbol = symbolOf(id, *library);
-        if (!symbol) Log::d(this, "asset symbol error", source, id);
+        if (!symbol) Log::w(this, "asset symbol error", source, id);
         stored.asset = symbol;
     } else if (const auto* document = std::get_if<XmlDocument>(&file)) {
         stored.asset = *document;

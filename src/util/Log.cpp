@@ -10,9 +10,14 @@
 namespace velmora {
 
 Log::Sink Log::sink_;
+Log::Sink Log::warningSink_;
 
 Log::Sink Log::setSink(Sink sink) {
     return std::exchange(sink_, std::move(sink));
+}
+
+Log::Sink Log::setWarningSink(Sink sink) {
+    return std::exchange(warningSink_, std::move(sink));
 }
 
 void Log::toStandardError(const Entry& entry) {

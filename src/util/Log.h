@@ -23,8 +23,20 @@ public:
         if (sink_) sink_(Entry{format(values)...});
     }
 
+    /// Logs a fault that a developer must mend, such as content that the game had to skip, and also sends it to
+    /// the warning sink, on which a check of the content fails. The game goes on.
+    template <class... Values>
+    static void w(const Values&... values) {
+        if (!sink_ && !warningSink_) return;
+        const Entry entry{format(values)...};
+        if (sink_) sink_(entry);
+        if (warningSink_) warningSink_(entry);
+    }
+
     /// Sends the entries of the whole process to `sink`, or nowhere when it is empty. Answers the previous sink.
     static Sink setSink(Sink sink);
+    /// The same for warnings alone, which also reach the other sink.
+    static Sink setWarningSink(Sink sink);
     /// A sink that writes each entry as a line on standard error.
     static void toStandardError(const Entry& entry);
 
@@ -54,6 +66,7 @@ private:
     static std::string className(const std::type_info& type);
 
     static Sink sink_;
+    static Sink warningSink_;
 };
 
 }  // namespace velmora

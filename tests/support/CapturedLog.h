@@ -7,13 +7,16 @@
 
 namespace velmora {
 
-/// Collects the debug log for as long as it lives.
+/// Collects the debug log for as long as it lives; `CapturedLog warnings(Log::setWarningSink)` only its warnings.
 class CapturedLog {
 public:
-    CapturedLog() : previous_(Log::setSink([this](const Log::Entry& entry) { entries.push_back(entry); })) {}
+    using SetSink = Log::Sink (*)(Log::Sink);
+
+    explicit CapturedLog(SetSink setSink = Log::setSink)
+        : setSink_(setSink), previous_(setSink([this](const Log::Entry& entry) { entries.push_back(entry); })) {}
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
-    ~CapturedLog() { Log::setSink(previous_); }
+    ~CapturedLog() { setSink_(previous_); }
 
     /// One line per entry, its texts separated by spaces.
     std::string text() const {
@@ -28,6 +31,7 @@ public:
     std::vector<Log::Entry> entries;
 
 private:
+    SetSink setSink_;
     Log::Sink previous_;
 };
 

@@ -30,6 +30,15 @@ TEST(Log, SpellsEachValueAndNamesObjectsByTheirRealClass) {
         ElementsAre(ElementsAre("platform::Stage", "12", "0.25", "true", "null", "null", "word", "été"), IsEmpty()));
 }
 
+TEST(Log, AWarningAlsoReachesItsOwnSink) {
+    const CapturedLog log;
+    const CapturedLog warnings(Log::setWarningSink);
+    Log::d("day", 3);
+    Log::w("the tutorial has no frame", "tuto_x");
+    EXPECT_THAT(warnings.entries, ElementsAre(ElementsAre("the tutorial has no frame", "tuto_x")));
+    EXPECT_THAT(log.entries, ElementsAre(ElementsAre("day", "3"), ElementsAre("the tutorial has no frame", "tuto_x")));
+}
+
 TEST(StringsUtils, IdsMatchWhateverTheirCaseAndTheirFirstApostrophe) {
     const desktop::PangoText text;
     EXPECT_TRUE(StringsUtils::isEqual(text, "ÉCOLE D’ART", "école d'art"));

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "support/CapturedLog.h"
 #include "years/Levels.h"
 #include "years/players/Habits.h"
 #include "years/players/Player.h"
@@ -18,7 +19,9 @@ class Year : public LevelTest {
 protected:
     /// Also prints how the year went, which is what whoever tunes the content wants to read.
     static Outcome playAs(const Player& player) {
+        const CapturedLog warnings(Log::setWarningSink);
         Outcome outcome = play(player, persona(), difficulty());
+        EXPECT_EQ(warnings.text(), "") << "the year went by without a fault of the content";
         std::cout << "grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
                   << ", exam " << outcome.examGrade << (outcome.won ? ", won " : ", lost ") << outcome.domainStars
                   << "+" << outcome.typeStars << " on day " << outcome.day << "\n";

@@ -16,6 +16,7 @@
 #include "simulation/components/Activity.h"
 #include "simulation/components/Wish.h"
 #include "simulation/script/LevelParser.h"
+#include "support/CapturedLog.h"
 #include "years/Content.h"
 #include "years/Fit.h"
 #include "years/Levels.h"
@@ -50,6 +51,8 @@ protected:
         return false;
     }
 
+    // First, so that it hears the loading too.
+    const CapturedLog warnings{Log::setWarningSink};
     Content content;
     const LevelEntry& level = content.level(persona());
     const std::string url = level.levelUrlsByDifficulty.at(difficulty() - 1);
@@ -222,6 +225,7 @@ TEST_P(Script, IsSound) {
     checkQuietDays();
     checkTextsFit();
     checkAdvice();
+    EXPECT_EQ(warnings.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, Script, everyPersonaAt(EASY, MEDIUM, HARD), LevelTest::nameOf);

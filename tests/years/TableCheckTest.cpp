@@ -4,6 +4,7 @@
 #include <map>
 
 #include "constants/Texts.h"
+#include "support/CapturedLog.h"
 #include "util/Log.h"
 #include "util/StringsUtils.h"
 #include "years/Content.h"
@@ -19,12 +20,12 @@ using testing::Field;
 constexpr std::string_view ROOT_CLIP = "viewComponents.implementation.Gui";
 
 TEST(Tables, LoadWithoutAWarning) {
-    std::vector<Log::Entry> warnings;
     Content content;
-    const Log::Sink previous = Log::setSink([&warnings](const Log::Entry& entry) { warnings.push_back(entry); });
-    EXPECT_NO_THROW(XML2VO(content.assets(), content.textPort()));
-    Log::setSink(previous);
-    EXPECT_THAT(warnings, testing::IsEmpty());
+    {
+        const CapturedLog log;
+        EXPECT_NO_THROW(XML2VO(content.assets(), content.textPort()));
+        EXPECT_THAT(log.entries, testing::IsEmpty());
+    }
 
     std::vector<std::string> personas;
     for (const LevelEntry& level : content.levels()) personas.push_back(level.name);

@@ -97,7 +97,7 @@ void ResultGuiSystem::handle(platform::Event& event) {
     ruxa::Entity* entity = event.as<BodyEvent>().entity();
     const Result* result = entity ? entity->getComponent<Result>() : nullptr;
     if (!result) {
-        Log::d(this, "error", event.type(), "of an entity that is not a result");
+        Log::w(this, "error", event.type(), "of an entity that is not a result");
     } else if (event.type() == BodyEvent::SELECT) {
         validateResult(*result, *entity);
     } else {

@@ -73,7 +73,7 @@ std::string TutorialSystem::labelOf(const ruxa::Entity& step) const {
 ruxa::Entity* TutorialSystem::waitingStep(const platform::Clip& overlay) {
     for (ruxa::Entity* step : actives()) {
         if (step == onShow_.get() || overlay.frameOf(labelOf(*step))) return step;
-        Log::d(this, "the tutorial has no frame", labelOf(*step));
+        Log::w(this, "the tutorial has no frame", labelOf(*step));
         step->deleteMe();
     }
     return nullptr;

@@ -29,7 +29,7 @@ std::string PhaseScreens::notice() const {
 
     int phase = validation_.getCurrentPhase();
     if (phase < 1 || phase > ValidationSystem::LAST_PHASE) {
-        Log::d("FIXME: should not call validation this soon");
+        Log::w("FIXME: should not call validation this soon");
         phase = 1;
     }
     const auto index = static_cast<std::size_t>(phase - 1);

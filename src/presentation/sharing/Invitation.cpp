@@ -22,7 +22,8 @@ void Invitation::invite() {
     const std::string title = texts_.localize(Texts::FACEBOOK_INVITE_TITLE);
     const std::string message = texts_.localize(Texts::FACEBOOK_INVITE_MESSAGE);
     Log::d(this, "invite", title, message);
-    network_.invite(title, message, [](bool result) { Log::d("onFacebook", result); });
+    // The answer may come after this object has gone, so it is named rather than captured.
+    network_.invite(title, message, [](bool result) { Log::d("velmora::Invitation", "onFacebook", result); });
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ void GameActionSystem::processEntities(std::span<ruxa::Entity* const> /*owners*/
         try {
             run(*request);
         } catch (const std::exception& error) {
-            Log::d(this, "game action failed", request->actionId, error.what());
+            Log::w(this, "game action failed", request->actionId, error.what());
             return;
         }
     }
@@ -34,7 +34,7 @@ void GameActionSystem::run(const ActionRequest& request) const {
     if (const GameAction* action = getAction(request.actionId)) {
         action->run(request.arguments);
     } else {
-        Log::d(this, "unknown game action", request.actionId);
+        Log::w(this, "unknown game action", request.actionId);
     }
 }
 

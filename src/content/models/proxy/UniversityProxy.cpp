@@ -24,7 +24,7 @@ const XmlElement* findRow(const TextPort& text, const XmlElement& table, std::st
 
 std::string phraseOf(const XmlElement& row, const std::string& label, std::string_view standIn) {
     const std::string_view phrase = row.childText("facebook");
-    if (phrase.empty()) Log::d("please complete the facebook information for " + label);
+    if (phrase.empty()) Log::w("please complete the facebook information for " + label);
     return std::string(phrase.empty() ? standIn : phrase);
 }
 
