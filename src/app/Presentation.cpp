@@ -64,6 +64,7 @@ Presentation::Presentation(Services& services, Simulation& simulation, ruxa::Ent
         steps.init();
         popUps.deleteQueuedMessages();
     });
+    screens->alsoAwait([&popUps = *messages] { return popUps.awaitsPush(); });
 
     checklist = make_shared<ChecklistSystem>(guiEntity, runtime.symbols(), sounds, runtime.scheduler());
     dashboard = make_shared<DashboardSystem>(*layers.guiLayer, runtime.symbols(), *checklist, *simulation.levels,

@@ -34,6 +34,14 @@ void World::loopStart() {
     settleWaiting(deletions_, [this](Entity& entity) { remove(entity); });
 }
 
+std::vector<const Entity*> World::awaitingRefresh() const {
+    std::vector<const Entity*> waiting;
+    for (const EntityHandle& handle : refreshes_) {
+        if (const Entity* entity = handle.get()) waiting.push_back(entity);
+    }
+    return waiting;
+}
+
 void World::setManager(const std::shared_ptr<IManager>& manager) {
     IManager& added = *manager;
     userManagers_[typeid(added)] = manager;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "ruxa/EntityManager.h"
 #include "ruxa/GroupManager.h"
@@ -28,6 +29,9 @@ public:
 
     /// Settles the queued refreshes, then the queued deletions. What a hook asks of the step under way waits a frame.
     void loopStart();
+
+    /// The entities that the next `loopStart` will settle, which systems do not know yet.
+    std::vector<const Entity*> awaitingRefresh() const;
 
     /// The frame's time step, in milliseconds.
     int getDelta() const { return delta_; }

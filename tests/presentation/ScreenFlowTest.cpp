@@ -68,6 +68,19 @@ TEST(ScreenFlow, AScreenThatHasAskedToLeaveTakesNoMorePresses) {
     EXPECT_THAT(game.states(), ElementsAre("INGAME", "NOTES"));
 }
 
+TEST(ScreenFlow, AScreenThatHasAskedForAPopUpTakesNoMorePresses) {
+    PlayedGame game;
+    for (const std::string_view button : {"invite", "invite", "jouer", "invite"}) {
+        std::ignore = game.press(button);
+        game.run();
+    }
+    game.settle();
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU", "MESSAGE"));
+    game.click("closeButton");
+    game.settle();
+    EXPECT_THAT(game.states(), ElementsAre("MAIN_MENU")) << "one warning, closed once";
+}
+
 TEST(ScreenFlow, HammeringTheNextButtonLaunchesTheChosenLevelOnce) {
     PlayedGame game;
     game.click("jouer");

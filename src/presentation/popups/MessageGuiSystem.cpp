@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "constants/GameActions.h"
 #include "presentation/Lookups.h"
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Message.h"
@@ -41,6 +42,26 @@ void MessageGuiSystem::process() {
 std::size_t MessageGuiSystem::getMessagesCount(std::string_view type) const {
     const auto ofType = [type](const Queued& queued) { return queued.message->type == type; };
     return static_cast<std::size_t>(std::count_if(queue_.begin(), queue_.end(), ofType));
+}
+
+bool MessageGuiSystem::awaitsPush() const {
+    const Game& game = gameOf(world());
+    const auto unshown = [&game](std::string_view type) { return isPopUpType(type) && !game.containsState(type); };
+    // A pop-up is on its way from the request that makes it, through its entity's first frame, until its push.
+    for (const ActionRequest& request : actions_.pending()) {
+        if (request.actionId == GameActions::CREATE_MESSAGE) {
+            const std::string_view type = request.arguments.text(2);  // None, as for the factory, is MESSAGE.
+            if (unshown(type.empty() ? Message::MESSAGE : type)) return true;
+        }
+        if (request.actionId == GameActions::CREATE_NEW_SEMESTER_MESSAGE && unshown(Message::SEMESTER_MESSAGE))
+            return true;
+    }
+    for (const ruxa::Entity* entity : world().awaitingRefresh()) {
+        const Message* message = entity->getComponent<Message>();
+        if (message && unshown(message->type)) return true;
+    }
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [&unshown](const Queued& queued) { return unshown(queued.message->type); });
 }
 
 void MessageGuiSystem::deleteQueuedMessages() {

@@ -28,6 +28,8 @@ public:
     /// How many messages of that type are waiting, the one on show included.
     std::size_t getMessagesCount(std::string_view type) const;
     void deleteQueuedMessages();
+    /// Whether a pop-up has been asked for and is not on the stack yet: the screen below it takes no more presses.
+    bool awaitsPush() const;
 
 private:
     struct Queued {

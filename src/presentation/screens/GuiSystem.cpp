@@ -1,5 +1,7 @@
 #include "presentation/screens/GuiSystem.h"
 
+#include <algorithm>
+
 #include "presentation/Lookups.h"
 #include "simulation/actions/ActionQueue.h"
 
@@ -38,7 +40,8 @@ void GuiSystem::showScreen(const Game& game) {
 }
 
 bool GuiSystem::isSettled() const {
-    return !screen_.empty() && gameOf(world()).isTopState(screen_) && !actions_.isStateChangePending();
+    return !screen_.empty() && gameOf(world()).isTopState(screen_) && !actions_.isStateChangePending() &&
+           std::none_of(comingScreens_.begin(), comingScreens_.end(), [](const auto& coming) { return coming(); });
 }
 
 }  // namespace velmora

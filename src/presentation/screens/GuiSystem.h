@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
               platform::EventType press);
 
     void addSetUp(std::unique_ptr<ScreenSetUp> setUp) { setUps_.push_back(std::move(setUp)); }
+    /// Something else that, while it answers true, is about to cover the screen: presses wait for it too.
+    void alsoAwait(std::function<bool()> comingScreen) { comingScreens_.push_back(std::move(comingScreen)); }
 
     void process() override;
     /// False while presses are kept from the stage.
@@ -35,6 +38,7 @@ private:
     ScreenSounds sounds_;
     ScreenWiring wiring_;
     std::vector<std::unique_ptr<ScreenSetUp>> setUps_;
+    std::vector<std::function<bool()>> comingScreens_;
     std::string screen_;  ///< Empty until the first is shown.
     platform::Listener onAnyPress_;
 };

@@ -158,7 +158,8 @@ bool Seat::pressBox(std::string_view label) {
 }
 
 void Seat::openCategory(std::string_view category) {
-    pressBox(category);
+    // A screen about to be covered by a pop-up takes no press: look again once it has come.
+    if (!pressBox(category)) wait();
     for (const TreeObject& box : boxesShown()) {
         if (box.object->y() < HIGHEST_BOX_Y) stuck(screen(), "more than four boxes stand above", category);
     }
