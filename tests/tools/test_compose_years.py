@@ -1,6 +1,7 @@
 """The level scripts are up to date, and their sources keep the promises that playing them cannot show."""
 
 import itertools
+import re
 import sys
 import unittest
 from collections import Counter
@@ -59,6 +60,20 @@ class ComposeYears(unittest.TestCase):
             for entry in [*persona.lines.values(), *persona.diary.values()]:
                 lines.update(line.replace(persona.name, "") for line in ([entry] if isinstance(entry, str) else entry))
         self.assertEqual([line for line, count in lines.items() if count > 1], [])
+
+    def test_no_sentence_differs_between_personas_only_by_a_name_or_a_pronoun(self) -> None:
+        gendered = re.compile(r"\b(il|elle|le|la|lui|son|sa)\b")
+        said: dict[str, set[str]] = {}
+        for persona in PERSONAS:
+            entries = [*persona.lines.values(), *persona.diary.values()]
+            entries += [text for surprise in persona.surprises for text in (surprise.message, surprise.after)]
+            texts = [text for entry in entries for text in ([entry] if isinstance(entry, str) else entry)]
+            for sentence in re.split(r"(?<=[.!?…])\s+|\n", "\n".join(texts)):
+                # Labels of two words, such as « Très sélectif. », are the journal's format and may repeat.
+                if len(sentence.split()) >= 3:
+                    plain = sentence.lower().replace(persona.name.lower(), "").replace(persona.hobby.lower(), "")
+                    said.setdefault(gendered.sub("", plain), set()).add(persona.name)
+        self.assertEqual({sentence: names for sentence, names in said.items() if len(names) > 1}, {})
 
     def test_wording_agrees_in_gender_and_sets_french_typography(self) -> None:
         template = "{name} s'est inscrit[|e] : « [il|elle] y va ! »"
