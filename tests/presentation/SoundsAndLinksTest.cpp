@@ -113,6 +113,17 @@ TEST(LinkButtons, EachOpensAnAddressOfItsOwn) {
     EXPECT_EQ(links.back(), game.app().services().texts.localize(Links::LINK_TESSALINE));
 }
 
+TEST(MenuScreens, TheFooterAndTheSoundToggleShowAHand) {
+    PlayedGame game;
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const std::string_view button : {"footer", "sound", "sound/fond"}) {
+            EXPECT_TRUE(game.find(button)->handCursor()) << button;
+        }
+        game.click("credits");
+        game.click("closeButton");
+    }
+}
+
 TEST(MenuScreens, TheBackdropShowsOnlyWithoutALevel) {
     PlayedGame game;
     game.click("invite");

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "constants/Assets.h"
+#include "constants/Sounds.h"
 #include "constants/Texts.h"
+#include "simulation/components/Game.h"
 #include "support/CapturedLog.h"
 #include "util/Log.h"
 #include "util/StringsUtils.h"
@@ -30,6 +34,40 @@ TEST(Tables, LoadWithoutAWarning) {
     std::vector<std::string> personas;
     for (const LevelEntry& level : content.levels()) personas.push_back(level.name);
     EXPECT_THAT(personas, testing::ElementsAreArray(PERSONAS));
+}
+
+// A sound without an item is silence, and nothing else would tell.
+TEST(Tables, EverySoundThatPlaysHasAnItemAndTheFullGaugesHaveNone) {
+    const Content content;
+    std::set<std::string, std::less<>> sounds;
+    for (const auto* item : content.assets().requireXml(Assets::MANIFEST).childrenNamed("item")) {
+        if (item->attribute("source").ends_with(".mp3")) sounds.emplace(item->attribute("id"));
+    }
+    const std::string_view playing[] = {Sounds::SOUND_CLICK,
+                                        Sounds::SOUND_BULLE,
+                                        Sounds::SOUND_ANIMATE_IN,
+                                        Sounds::SOUND_ANIMATE_OUT,
+                                        Sounds::SOUND_JAUGE_ENERGY_0_F,
+                                        Sounds::SOUND_JAUGE_ENERGY_0_M,
+                                        Sounds::SOUND_JAUGE_MORAL_0,
+                                        Sounds::SOUND_BAC_OK,
+                                        Sounds::SOUND_BAC_KO,
+                                        Sounds::SOUND_CHECKLIST_WARNING,
+                                        Sounds::SOUND_CHECKLIST_ADDEVENT,
+                                        Sounds::SOUND_TUTO_THEME,
+                                        Game::MAIN_MENU,
+                                        Game::OPTIONS,
+                                        Game::KVZ,
+                                        Game::DASHBOARD,
+                                        Game::VICTORY,
+                                        Game::DEFEAT,
+                                        Game::NOTES,
+                                        Game::MESSAGE};
+    for (const std::string_view id : playing) EXPECT_THAT(sounds, Contains(id));
+    for (const std::string_view id :
+         {Sounds::SOUND_JAUGE_100, Sounds::SOUND_JAUGE_ENERGY_100_F, Sounds::SOUND_JAUGE_ENERGY_100_M}) {
+        EXPECT_THAT(sounds, testing::Not(Contains(id)));
+    }
 }
 
 TEST(Tables, EverySearchGivesAListOfAReadableLength) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/events/Listener.h"
 #include "views/viewComponents/ViewComponentBase.h"
 
 namespace velmora {
@@ -14,6 +15,10 @@ public:
 
 private:
     void onCreated() override;
+    /// The main menu's footer and sound toggle are buttons, made afresh with the frames that hold them.
+    void markButtons();
+
+    platform::Listener onFrameBuilt_{[this] { markButtons(); }};
 };
 
 }  // namespace velmora
