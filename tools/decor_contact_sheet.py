@@ -17,7 +17,7 @@ TOP_BAR = [(8, 7, 184, 51), (194, 7, 390, 51), (544, 7, 642, 51)]
 # The scenes of each category, by the left edge of the box that their activity shows while it runs.
 BOX_LEFT = {
     5: ("dormir", "sport", "sortir", "passion", "vacances_"),
-    165: ("cours", "reviser", "rentree", "bac"),
+    165: ("cours", "reviser", "revisions_bac", "rentree", "bac"),
     325: ("conseiller", "salon", "recherches", "portes_ouvertes"),
     485: ("inscription", "voeux", "dossier"),
 }

@@ -75,6 +75,10 @@ class ComposeYears(unittest.TestCase):
                     said.setdefault(gendered.sub("", plain), set()).add(persona.name)
         self.assertEqual({sentence: names for sentence, names in said.items() if len(names) > 1}, {})
 
+    def test_every_activity_has_a_scene_of_its_own(self) -> None:
+        scenes = Counter(activity.scene for category in PLAN.categories for activity in category.activities)
+        self.assertEqual([scene for scene, count in scenes.items() if count > 1], [])
+
     def test_wording_agrees_in_gender_and_sets_french_typography(self) -> None:
         template = "{name} s'est inscrit[|e] : « [il|elle] y va ! »"
         said = [Wording(persona, PLAN.difficulties[0]).sentence(template) for persona in PERSONAS[:2]]
