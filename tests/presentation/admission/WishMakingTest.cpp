@@ -21,11 +21,13 @@ protected:
     void expectRefusal(const std::string& result, std::string_view textId) {
         const auto before = wishes();
         select(result);
+        const auto rows = results();
         ASSERT_EQ(game.topState(), Game::KVZ_MESSAGE) << textId;
         EXPECT_EQ(game.text("text"), localize(textId));
         game.click("closeButton");
         EXPECT_EQ(game.topState(), Game::KVZ);
-        EXPECT_FALSE(results().empty());
+        EXPECT_EQ(results(), rows) << textId;
+        EXPECT_EQ(picked(), result) << textId;
         EXPECT_EQ(wishes(), before);
     }
 };
@@ -81,6 +83,21 @@ TEST_F(WishMaking, AResultThatBecomesAWishLeavesTheListAndTheOthersStayTrue) {
     game.click("btn_onglet_resultats");
     EXPECT_THAT(results(), testing::IsEmpty());
     EXPECT_TRUE(game.find("emptyNote"));
+}
+
+TEST_F(WishMaking, AWishGivenUpLeavesTheListWhereItWasAndANewSearchStartsAtTheTop) {
+    search(BTS);
+    const auto top = results();
+    select("Droit, Campus Sud");
+    const auto rows = results();
+    ASSERT_NE(rows, top);
+    game.click("cancelButton");
+    EXPECT_EQ(results(), rows);
+    EXPECT_EQ(picked(), "Droit, Campus Sud");
+
+    search(BTS);
+    EXPECT_EQ(results(), top);
+    EXPECT_EQ(picked(), "");
 }
 
 TEST_F(WishMaking, EachRefusalSaysWhyInItsOrderAndReturnsToTheResults) {
