@@ -1,7 +1,9 @@
+#include "app/Assembly.h"
 #include "app/Simulation.h"
 #include "constants/Links.h"
 #include "constants/Texts.h"
 #include "presentation/admission/AdmissionGame.h"
+#include "presentation/admission/ResultGuiSystem.h"
 #include "views/ui/BodyEvent.h"
 
 namespace velmora::test {
@@ -82,7 +84,7 @@ TEST_F(WishMaking, AResultThatBecomesAWishLeavesTheListAndTheOthersStayTrue) {
     EXPECT_THAT(wishes(), ElementsAre("Lycée Ouvert UNSET", "École Haute UNSET"));
     game.click("btn_onglet_resultats");
     EXPECT_THAT(results(), testing::IsEmpty());
-    EXPECT_TRUE(game.find("emptyNote"));
+    EXPECT_EQ(game.text("emptyNote/txt_empty"), localize(Texts::NO_RESULT_LEFT));
 }
 
 TEST_F(WishMaking, AWishGivenUpLeavesTheListWhereItWasAndANewSearchStartsAtTheTop) {
@@ -98,6 +100,17 @@ TEST_F(WishMaking, AWishGivenUpLeavesTheListWhereItWasAndANewSearchStartsAtTheTo
     search(BTS);
     EXPECT_EQ(results(), top);
     EXPECT_EQ(picked(), "");
+}
+
+// Every type that the search page offers is taught somewhere, so no press makes a search that finds nothing.
+TEST_F(WishMaking, AfterASearchThatFoundNothingTheResultsPageSaysSo) {
+    search(DUT);
+    for (const auto& system : game.app().assembly().processingOrder()) {
+        if (auto* results = dynamic_cast<ResultGuiSystem*>(system.get())) results->removeResults();
+    }
+    game.click("btn_onglet_resultats");
+    EXPECT_THAT(results(), testing::IsEmpty());
+    EXPECT_EQ(game.text("emptyNote/txt_empty"), localize(Texts::NO_RESULT));
 }
 
 TEST_F(WishMaking, EachRefusalSaysWhyInItsOrderAndReturnsToTheResults) {
