@@ -25,6 +25,7 @@ struct Texts {
 
     // The admission form.
     static constexpr std::string_view NO_RESULT = "NO_RESULT";
+    static constexpr std::string_view NO_RESULT_LEFT = "NO_RESULT_LEFT";
     static constexpr std::string_view NEW_WISH = "NEW_WISH";
     static constexpr std::string_view WISH_EXIST = "WISH_EXIST";
     static constexpr std::string_view WISH_ATTENTION = "WISH_ATTENTION";

@@ -254,6 +254,17 @@ TEST(PhaseScreens, TheNoticeAnnouncesAProposalOnlyWhenThereIsOneWhichThenLocksTh
     }
 }
 
+TEST(ScreenFlow, TheOrderingNoticeLeadsBackByEitherOfItsButtons) {
+    PlayedGame game;
+    game.startLevel();
+    for (const char* button : {"nextButton", "closeButton"}) {
+        game.request(GameActions::PUSH_GAME_STATE, Game::KVZ_ORDERING);
+        ASSERT_THAT(game.states(), ElementsAre("INGAME", "KVZ_ORDERING"));
+        game.click(button);
+        EXPECT_THAT(game.states(), ElementsAre("INGAME")) << button;
+    }
+}
+
 TEST(ScreenFlow, ANoticeOverTheFormLeadsBackToThatForm) {
     PlayedGame game;
     game.startLevel();

@@ -182,6 +182,7 @@ TEST(Tables, TextsFitTheirWindowsWithEveryName) {
           Texts::FORMATION_NOT_AVAILABLE_FOR_THIS_PROFILE, Texts::FACEBOOK_WARNING, Texts::FACEBOOK_POSTED,
           Texts::LEVEL_LOAD_ERROR}},
         {"KVZForm", "searchViewComponent/txt_message2", {Texts::NO_RESULT}},
+        {"IphoneResults", "emptyNote/txt_empty", {Texts::NO_RESULT, Texts::NO_RESULT_LEFT}},
         {"KVZForm", "attention/txt_attention", {Texts::WISH_ATTENTION}},
         {"KVZNewWishWindow", "description", {Texts::NEW_WISH}},
         {"KVZConfirmWindow", "title", {Texts::WARNING_TITLE}},

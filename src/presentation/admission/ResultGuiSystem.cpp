@@ -6,6 +6,7 @@
 #include "constants/Controllers.h"
 #include "constants/Names.h"
 #include "constants/Texts.h"
+#include "content/L10n.h"
 #include "content/models/proxy/FormationFilterProxy.h"
 #include "content/models/proxy/UniversityProxy.h"
 #include "ruxa/World.h"
@@ -17,6 +18,7 @@
 #include "simulation/systems/GameLevelSystem.h"
 #include "simulation/systems/WishSystem.h"
 #include "util/Log.h"
+#include "views/Fill.h"
 #include "views/ui/ResultsController.h"
 #include "views/ui/ViewControllerFactory.h"
 #include "views/viewComponents/admission/KVZForm.h"
@@ -40,6 +42,7 @@ void ResultGuiSystem::createResults(const UniversityProxy& school, std::string_v
                                     std::string_view formationTypeId) {
     const auto create = [&](std::string_view sector, std::string_view type) {
         entities_.push_back(needs().factory.createResult(school, sector, type).handle());
+        searchFound_ = true;
     };
     if (!sectorId.empty() && !formationTypeId.empty()) {
         create(sectorId, formationTypeId);
@@ -54,6 +57,7 @@ void ResultGuiSystem::createResults(const UniversityProxy& school, std::string_v
 }
 
 void ResultGuiSystem::removeResults() {
+    searchFound_ = false;
     for (const ruxa::EntityHandle& entity : std::exchange(entities_, {})) {
         if (Result* result = entity ? entity->getComponent<Result>() : nullptr) result->removed = true;
         resultsController_->removeItem(entity);
@@ -72,6 +76,10 @@ void ResultGuiSystem::bind(KVZForm& form) {
 }
 
 void ResultGuiSystem::fillPage() {
+    if (const auto shown = form()) {
+        fill::text(shown->resultsViewComponent(), "_iphoneResults/emptyNote/txt_empty",
+                   needs().texts.localize(searchFound_ ? Texts::NO_RESULT_LEFT : Texts::NO_RESULT));
+    }
     const KVZ* procedure = world().findComponent<KVZ>(Names::KVZ);
     resultsController_->closeWish(procedure && procedure->close());
     resultsController_->setNumResults(numResults());

@@ -43,6 +43,7 @@ private:
     const WishSystem& wishes_;
     const GameLevelSystem& levels_;
     std::vector<ruxa::EntityHandle> entities_;
+    bool searchFound_ = false;  ///< The running search found something, though all of it may have become wishes since.
     std::vector<const ruxa::Entity*> addedItems_;  ///< Handed to the controller since it was bound.
     platform::Listener onChoice_{[this](platform::Event& event) { handle(event); }};
 };

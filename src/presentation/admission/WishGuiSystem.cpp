@@ -99,7 +99,7 @@ void WishGuiSystem::decide(platform::EventType decision, ruxa::Entity& entity) {
     if (decision == BodyEvent::VALIDATE) {
         wish.status = Wish::VALIDATED;
         formFlags_.oneWishValidated = true;
-        if (const auto shown = form()) shown->attention().setVisible(false);
+        if (const auto shown = form()) shown->showAttention(false);
     } else if (decision == BodyEvent::DELETE) {
         entity.deleteMe();
     } else if (decision == BodyEvent::DETAILS) {

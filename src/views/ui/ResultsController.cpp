@@ -73,13 +73,13 @@ void ResultsController::removeItem(const ruxa::EntityHandle& entity) {
 void ResultsController::showWhenComplete() {
     if (shown_ || numResults_ != entries_.size() || !container()) return;
     shown_ = true;
-    if (input_.touch) {
-        orderArrays();
-        initIphone();
-    } else {
+    if (!input_.touch) {
         pageFrom(0);
+        return select(NONE);
     }
-    select(NONE);
+    orderArrays();
+    initIphone();
+    select(touchList().selectedI());
 }
 
 void ResultsController::orderArrays() {
@@ -91,8 +91,15 @@ void ResultsController::orderArrays() {
 
 void ResultsController::initIphone() {
     std::vector<FormationChoice> choices;
-    for (const Entry& entry : entries_) choices.push_back(entry.choice);
-    touchList().newResults(std::move(choices));
+    std::vector<ruxa::EntityHandle> listed;
+    for (const Entry& entry : entries_) {
+        choices.push_back(entry.choice);
+        listed.push_back(entry.entity);
+    }
+    // Back from a message or a window over the form, the player finds the list as it was left.
+    const bool again = listed == listed_;
+    listed_ = std::move(listed);
+    touchList().newResults(std::move(choices), again);
 }
 
 void ResultsController::select(int index) {

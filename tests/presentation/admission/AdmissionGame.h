@@ -59,23 +59,34 @@ protected:
         return rows;
     }
 
-    /// Scrolls down to the result, taps it, and presses the page's button.
+    /// Scrolls up, then down, to the result, taps it, and presses the page's button.
     void select(const std::string& result) {
         game.click("btn_onglet_resultats");
         const auto centreOf = [this](auto row) {
             return game.find("res" + std::to_string(row + 1))->boundsOnStage().centre();
         };
-        for (int step = 0; step < 8; ++step) {
-            const auto rows = results();
-            if (const auto found = std::find(rows.begin(), rows.end(), result); found != rows.end()) {
-                game.tap(centreOf(found - rows.begin()));
-                return game.click("resultsViewComponent/btn_select");
+        for (const double drag : {25.0, -25.0}) {
+            for (int step = 0; step < 8; ++step) {
+                const auto rows = results();
+                if (const auto found = std::find(rows.begin(), rows.end(), result); found != rows.end()) {
+                    game.tap(centreOf(found - rows.begin()));
+                    return game.click("resultsViewComponent/btn_select");
+                }
+                const platform::Point from = centreOf(rows.size() / 2);
+                game.down(from);
+                game.up({from.x, from.y + drag});
             }
-            const platform::Point from = centreOf(rows.size() - 1);
-            game.down(from);
-            game.up({from.x, from.y - 25});
         }
         FAIL() << result << " is not listed";
+    }
+
+    /// The row on show that is selected, as `results` gives it; empty when there is none.
+    std::string picked() {
+        const auto rows = results();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (game.clip("res" + std::to_string(row + 1)).currentLabel() == "highlighted") return rows[row];
+        }
+        return "";
     }
 
     void wish(const std::string& result) {

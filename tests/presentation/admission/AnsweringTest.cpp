@@ -1,4 +1,6 @@
+#include "app/Simulation.h"
 #include "presentation/admission/AdmissionGame.h"
+#include "simulation/systems/ValidationSystem.h"
 
 namespace velmora::test {
 namespace {
@@ -8,6 +10,8 @@ using testing::ElementsAre;
 /// The student wishes for École Haute, which refuses, then for two schools that admit.
 class Answering : public AdmissionGame {
 protected:
+    using AdmissionGame::AdmissionGame;
+
     void closeTheListWithThreeWishes() {
         search(DUT);
         wish("Bois, École Haute");
@@ -35,7 +39,16 @@ protected:
     bool canLeave() { return game.find("closeButton") != nullptr; }
 };
 
-TEST_F(Answering, HoldThenRefuseThenFindNothingLeftToAnswer) {
+/// With a mouse, and with a finger, which presses as it touches.
+class AnsweringOnEachDevice : public Answering, public testing::WithParamInterface<const char*> {
+protected:
+    AnsweringOnEachDevice() : Answering(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, AnsweringOnEachDevice, testing::Values("Linux", "iPhone"),
+                         [](const auto& device) { return std::string(device.param); });
+
+TEST_P(AnsweringOnEachDevice, HoldThenRefuseThenFindNothingLeftToAnswer) {
     closeTheListWithThreeWishes();
     nextPhase();
     EXPECT_FALSE(canLeave());
@@ -51,7 +64,7 @@ TEST_F(Answering, HoldThenRefuseThenFindNothingLeftToAnswer) {
     EXPECT_TRUE(canLeave());
 }
 
-TEST_F(Answering, RefuseThenAcceptTheNextProposal) {
+TEST_P(AnsweringOnEachDevice, RefuseThenAcceptTheNextProposal) {
     closeTheListWithThreeWishes();
     nextPhase();
     decide(1, "btn_refuse");
@@ -72,17 +85,28 @@ TEST_F(Answering, TheLastPhaseTakesNoHolding) {
 }
 
 TEST_F(Answering, APhaseWithOnlyAHeldOrAConfirmedWishDoesNotLockTheForm) {
-    for (const char* answer : {"btn_acceptBut", "btn_accept"}) {
+    const struct {
+        const char* answer;
+        const char* status;
+    } cases[] = {{"btn_acceptBut", "Lycée Ouvert ACCEPTED_BUT"}, {"btn_accept", "Lycée Ouvert CONFIRMED"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
         search(DUT);
         wish("Bois, École Haute");
         wish("Art, Lycée Ouvert");
         for (int line = 0; line < 2; ++line) decide(line, "btn_validate");
         closeTheList();
         nextPhase();
-        decide(1, answer);
+        decide(1, c.answer);
+        const auto answered = wishes();
+        EXPECT_THAT(answered, ElementsAre("École Haute INDISPONIBLE", c.status));
 
         nextPhase();
+        EXPECT_TRUE(canLeave());
+        EXPECT_TRUE(game.app().simulation().validation->isClosedValidation());
+        EXPECT_EQ(wishes(), answered);
         game.click("closeButton");
+        EXPECT_EQ(game.topState(), Game::INGAME);
         game.leaveLevel();
         game.startLevel();
         openForm();
@@ -96,7 +120,7 @@ TEST_F(Answering, APhaseWithoutAnyWishSaysSoAndLetsThePlayerGo) {
     EXPECT_TRUE(canLeave());
 }
 
-TEST_F(Answering, RenouncingTakesAConfirmationAndThenEmptiesTheList) {
+TEST_P(AnsweringOnEachDevice, RenouncingTakesAConfirmationAndThenEmptiesTheList) {
     closeTheListWithThreeWishes();
     nextPhase();
     const auto before = wishes();

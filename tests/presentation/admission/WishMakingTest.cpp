@@ -1,7 +1,9 @@
+#include "app/Assembly.h"
 #include "app/Simulation.h"
 #include "constants/Links.h"
 #include "constants/Texts.h"
 #include "presentation/admission/AdmissionGame.h"
+#include "presentation/admission/ResultGuiSystem.h"
 #include "views/ui/BodyEvent.h"
 
 namespace velmora::test {
@@ -21,11 +23,13 @@ protected:
     void expectRefusal(const std::string& result, std::string_view textId) {
         const auto before = wishes();
         select(result);
+        const auto rows = results();
         ASSERT_EQ(game.topState(), Game::KVZ_MESSAGE) << textId;
         EXPECT_EQ(game.text("text"), localize(textId));
         game.click("closeButton");
         EXPECT_EQ(game.topState(), Game::KVZ);
-        EXPECT_FALSE(results().empty());
+        EXPECT_EQ(results(), rows) << textId;
+        EXPECT_EQ(picked(), result) << textId;
         EXPECT_EQ(wishes(), before);
     }
 };
@@ -80,7 +84,33 @@ TEST_F(WishMaking, AResultThatBecomesAWishLeavesTheListAndTheOthersStayTrue) {
     EXPECT_THAT(wishes(), ElementsAre("Lycée Ouvert UNSET", "École Haute UNSET"));
     game.click("btn_onglet_resultats");
     EXPECT_THAT(results(), testing::IsEmpty());
-    EXPECT_TRUE(game.find("emptyNote"));
+    EXPECT_EQ(game.text("emptyNote/txt_empty"), localize(Texts::NO_RESULT_LEFT));
+}
+
+TEST_F(WishMaking, AWishGivenUpLeavesTheListWhereItWasAndANewSearchStartsAtTheTop) {
+    search(BTS);
+    const auto top = results();
+    select("Droit, Campus Sud");
+    const auto rows = results();
+    ASSERT_NE(rows, top);
+    game.click("cancelButton");
+    EXPECT_EQ(results(), rows);
+    EXPECT_EQ(picked(), "Droit, Campus Sud");
+
+    search(BTS);
+    EXPECT_EQ(results(), top);
+    EXPECT_EQ(picked(), "");
+}
+
+// Every type that the search page offers is taught somewhere, so no press makes a search that finds nothing.
+TEST_F(WishMaking, AfterASearchThatFoundNothingTheResultsPageSaysSo) {
+    search(DUT);
+    for (const auto& system : game.app().assembly().processingOrder()) {
+        if (auto* results = dynamic_cast<ResultGuiSystem*>(system.get())) results->removeResults();
+    }
+    game.click("btn_onglet_resultats");
+    EXPECT_THAT(results(), testing::IsEmpty());
+    EXPECT_EQ(game.text("emptyNote/txt_empty"), localize(Texts::NO_RESULT));
 }
 
 TEST_F(WishMaking, EachRefusalSaysWhyInItsOrderAndReturnsToTheResults) {

@@ -51,6 +51,23 @@ TEST_F(AdmissionForm, AClosedListOpensOnItsWishesWithTheNoteUntilOneIsValidated)
     }
 }
 
+TEST_F(AdmissionForm, TheWishesGuideStandsUnderTheAttentionNoteOrInTheRoomThatItLeaves) {
+    auto& form = showForm(KVZForm::WISHES);
+    auto& guide = shown->child<platform::Clip>("wishesViewComponent/guide");
+    const double listTop = shown->child("wishesViewComponent/m_wish0").boundsOnStage().y;
+    const platform::Rect note = form.attention().boundsOnStage();
+    for (const bool noted : {true, false}) {
+        form.showAttention(noted);
+        EXPECT_EQ(visible("attention"), noted);
+        for (int frame = 2; frame <= guide.totalFrames(); ++frame) {
+            guide.gotoAndStop(frame);
+            const platform::Rect line = guide.boundsOnStage();
+            EXPECT_LE(line.bottom(), listTop) << guide.currentLabel();
+            EXPECT_EQ(line.y >= note.bottom(), noted) << guide.currentLabel();
+        }
+    }
+}
+
 TEST_F(AdmissionForm, EachWayOutSendsOneClose) {
     const struct {
         const char *symbol, *button;

@@ -59,11 +59,15 @@ void IphoneResults::clear() {
     child("touchArea").setHandCursor(!results_.empty());
 }
 
-void IphoneResults::newResults(std::vector<FormationChoice> results) {
+void IphoneResults::newResults(std::vector<FormationChoice> results, bool keepPlace) {
+    const int first = keepPlace ? first_ : 0;
+    const int selected = keepPlace ? selectedI_ : IphoneResult::NO_POSITION;
     results_ = std::move(results);
     clear();
     fill::visible(*this, "emptyNote", results_.empty());
-    showFrom(0);
+    showFrom(first);
+    selectedI_ = selected < count() ? selected : IphoneResult::NO_POSITION;
+    highlightSelection();
     setVisible(true);
 }
 

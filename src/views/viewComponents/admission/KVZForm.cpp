@@ -30,6 +30,8 @@ constexpr std::array PAGES{SEARCH_PAGE, RESULTS_PAGE, WISHES_PAGE};
 
 constexpr double JUST_DISABLED_ALPHA = 0.5;
 constexpr double OFF_ALPHA = 0.2;
+/// Drawn in the middle of the band above the wish list, the guide steps down this far to make room for the note.
+constexpr double GUIDE_UNDER_ATTENTION = 14;
 
 }  // namespace
 
@@ -56,7 +58,7 @@ void KVZForm::gotoLabel(std::string_view label) {
         child(page.tab).setVisible(enabled);
         child(page.caption).setAlpha(enabled ? 1 : OFF_ALPHA);
     }
-    attention().setVisible(label == WISHES && !flags_.oneWishValidated);
+    showAttention(label == WISHES && !flags_.oneWishValidated);
     if (label == SEARCH) searchViewComponent().child<IphoneComboBox>(IphoneComboBox::INSTANCE_NAME).onComboClose();
 }
 
@@ -83,6 +85,11 @@ platform::Sprite& KVZForm::wishesViewComponent() const {
 
 platform::TextField& KVZForm::attentionText() const {
     return child<platform::TextField>("attention/txt_attention");
+}
+
+void KVZForm::showAttention(bool shown) {
+    attention().setVisible(shown);
+    wishesViewComponent().child("guide").setY(shown ? GUIDE_UNDER_ATTENTION : 0);
 }
 
 }  // namespace velmora

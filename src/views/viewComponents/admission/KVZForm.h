@@ -38,6 +38,8 @@ public:
     platform::Sprite& wishesViewComponent() const;
     platform::DisplayObject& attention() const { return child("attention"); }
     platform::TextField& attentionText() const;
+    /// Shows or hides the attention note, and moves the wishes page's guide under it or into the room it leaves.
+    void showAttention(bool shown);
 
 private:
     void onCreated() override;
