@@ -110,11 +110,16 @@ TEST_F(Levels, LoadingWaitsForItsOwnScriptAndDecorAndForOneLevelOnly) {
 }
 
 TEST_F(Levels, ALaunchThatIsLeftHalfWayNeverComesBack) {
-    startLoading(script());
-    leaveLevel();
-    frames(10);
-    EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU"));
-    EXPECT_EQ(entityCount(), permanent_);
+    // Left at each step of the loading, up to the frame in which it would have been done.
+    for (int framesLoading = 0; framesLoading < 6; ++framesLoading) {
+        SCOPED_TRACE(framesLoading);
+        startLoading(script());
+        frames(framesLoading);
+        leaveLevel();
+        frames(10);
+        EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU"));
+        EXPECT_EQ(entityCount(), permanent_);
+    }
 }
 
 TEST_F(Levels, AScriptThatIsNotXmlIsRefused) {

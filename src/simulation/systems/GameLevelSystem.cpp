@@ -33,6 +33,9 @@ void GameLevelSystem::process() {
         phase_ = Phase::PLAYING;
     } else if (phase_ == Phase::PLAYING || !game_.containsState(Game::LOADING)) {
         leaveLevel();
+    } else if (phase_ == Phase::READY && !actions_.isStateChangePending()) {
+        // Waiting for the frame in which nothing else changes the stack lets a reset to the menu have the last word.
+        actions_.request(GameActions::RESET_GAME_STATE, Game::INGAME);
     }
 }
 
@@ -74,7 +77,7 @@ void GameLevelSystem::launchMarkedLevel() {
     level_->formationTypeFeedback.clear();
     statistics_.setData(level_->name, level_->difficulty);
     loader_.load(*level_, {.scriptBuilt = [this] { phase_ = Phase::LOADED; },
-                           .ready = [this] { actions_.request(GameActions::RESET_GAME_STATE, Game::INGAME); },
+                           .ready = [this] { phase_ = Phase::READY; },
                            .failed = [this](const LoadFailure& failure) { abandonLaunch(failure); }});
 }
 

@@ -41,6 +41,7 @@ private:
         IDLE,
         SELECTED,  ///< The script is loading.
         LOADED,    ///< Its entities exist, and LOADING has not given way yet.
+        READY,     ///< Its decor is in too: INGAME takes over in the next frame that changes no state otherwise.
         PLAYING,
     };
 
