@@ -13,10 +13,12 @@ from pathlib import Path
 
 # Comments, CDATA sections, declarations and tags, whose quoted values may hold '>'. What lies between is text.
 MARKUP = re.compile(r"<!--.*?-->|<!\[CDATA\[.*?\]\]>|<[?!][^>]*>|<(?:[^>\"']|\"[^\"]*\"|'[^']*')*>", re.S)
+# White space as XML has it: a no-break space is text.
+XML_SPACE = " \t\r\n"
 
 
 def layout(text: str) -> bool:
-    return text.isspace() and "\n" in text
+    return "\n" in text and not text.strip(XML_SPACE)
 
 
 def minify(source: str) -> str:

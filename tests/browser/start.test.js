@@ -57,7 +57,7 @@ function readAsTheGame(source) {
         [...element.attributes].map(({ name, value }) => `${name}=${value}`),
         [...element.childNodes].flatMap((node) => {
             if (node instanceof Element) return [read(node)];
-            return node instanceof Text && node.data.trim() !== "" ? [node.data] : [];
+            return node instanceof Text && !/^[ \t\r\n]*$/.test(node.data) ? [node.data] : [];
         }),
     ];
     return JSON.stringify(read(new DOMParser().parseFromString(source, "application/xml").documentElement));

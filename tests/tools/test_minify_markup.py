@@ -17,6 +17,7 @@ class MinifyMarkupTest(unittest.TestCase):
             ("<p>un <!-- a --> deux</p>", "<p>un  deux</p>"),
             ("<p> </p><p>\t</p>", "<p> </p><p>\t</p>"),
             ("<p>x &gt;\n  </p>", "<p>x &gt;\n  </p>"),
+            ("<p>\n\u00a0</p>", "<p>\n\u00a0</p>"),
             ('<a b="1 > 2" c=\'">\'>\n</a>', '<a b="1 > 2" c=\'">\'></a>'),
             ("<a><![CDATA[ <b>\n</b> <!-- c --> ]]></a>", "<a><![CDATA[ <b>\n</b> <!-- c --> ]]></a>"),
         ]
