@@ -1,22 +1,15 @@
 // Measures the browser build as a phone would meet it. After `./test web`: node bench/web.mjs
 
-import { readdirSync, readFileSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 
 import { Player } from "../tests/browser/support/player.js";
+import { builtFiles } from "../tests/browser/support/site.js";
 
 const SLOWDOWN = 4;
 const SECONDS = 12;
 
 const megabytes = (files) => (files.reduce((sum, file) => sum + file.length, 0) / 1e6).toFixed(2);
 const sizes = (files) => `${megabytes(files.map((file) => gzipSync(file)))} MB compressed, ${megabytes(files)} MB plain`;
-
-function filesBelow(folder) {
-    return readdirSync(folder).flatMap((name) => {
-        const path = `${folder}/${name}`;
-        return statSync(path).isDirectory() ? filesBelow(path) : [readFileSync(path)];
-    });
-}
 
 /** Runs in the page: keeps when each of the game's frames came, and how long its work took. */
 function timeFrames() {
@@ -53,7 +46,7 @@ try {
     const firstSound = player.site.served.findIndex(({ path }) => path.endsWith(".mp3"));
     const beforeMenu = player.site.served.slice(0, firstSound < 0 ? undefined : firstSound);
     console.log(`Before the main menu: ${sizes(beforeMenu.map(({ body }) => body))}`);
-    console.log(`In all: ${sizes(filesBelow(new URL("../build/web", import.meta.url).pathname))}`);
+    console.log(`In all: ${sizes((await builtFiles()).map(({ body }) => body))}`);
 
     await player.launch(1);
     await reachFreeDays(player);

@@ -1,8 +1,12 @@
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import { Player } from "./support/player.js";
+import { builtFiles } from "./support/site.js";
+
+const compressedSize = (files) => files.reduce((bytes, { body }) => bytes + gzipSync(body).length, 0);
 
 /** The canvas's size, and whether it shows a picture rather than a few flat colours. */
 function inspectCanvas() {
@@ -38,7 +42,38 @@ test("the main menu shows before any sound is downloaded, for less than a megaby
     assert.deepEqual(states, ["MAIN_MENU"]);
 
     const needed = player.site.served.filter(({ path }) => !path.endsWith(".mp3"));
-    assert.ok(needed.reduce((bytes, { body }) => bytes + gzipSync(body).length, 0) < 1e6);
+    assert.ok(compressedSize(needed) < 1e6);
+});
+
+// As most web servers send it. Sent plain, the site is larger: README.md gives both figures.
+test("the whole site weighs less than 6 MB compressed", async () => {
+    assert.ok(compressedSize(await builtFiles()) < 6e6);
+});
+
+/** Runs in the page: what the game reads of a document, that is all but its comments and its texts of white space. */
+function readAsTheGame(source) {
+    const read = (element) => [
+        element.nodeName,
+        [...element.attributes].map(({ name, value }) => `${name}=${value}`),
+        [...element.childNodes].flatMap((node) => {
+            if (node instanceof Element) return [read(node)];
+            return node instanceof Text && !/^[ \t\r\n]*$/.test(node.data) ? [node.data] : [];
+        }),
+    ];
+    return JSON.stringify(read(new DOMParser().parseFromString(source, "application/xml").documentElement));
+}
+
+test("the site's smaller copies of the drawings and tables read as their sources do", async (t) => {
+    const player = await Player.during(t);
+    const copies = (await builtFiles()).filter(({ path }) => /^assets\/.*\.(xml|svg)$/.test(path));
+    assert.notEqual(copies.length, 0);
+    for (const { path, body } of copies) {
+        const source = await readFile(new URL(`../../${path}`, import.meta.url), "utf8");
+        const [original, copy] = await Promise.all(
+            [source, String(body)].map((text) => player.page.evaluate(readAsTheGame, text)),
+        );
+        assert.ok(original === copy, `${path} reads otherwise than its source`);
+    }
 });
 
 test("sound starts with the first press", async (t) => {

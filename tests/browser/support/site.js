@@ -1,6 +1,6 @@
 // Serves the built game as the plainest web server would: below a sub-path, uncompressed, and with no type for .wasm.
 
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname } from "node:path";
 
@@ -10,6 +10,13 @@ const TYPES = { ".html": "text/html", ".js": "text/javascript", ".svg": "image/s
 
 export function builtFile(path) {
     return readFile(new URL(path, BUILD));
+}
+
+/** Every file of the built site, as {path, body}. */
+export async function builtFiles() {
+    const entries = await readdir(BUILD, { recursive: true, withFileTypes: true });
+    const paths = entries.filter((entry) => entry.isFile()).map((entry) => `${entry.parentPath}/${entry.name}`);
+    return Promise.all(paths.map(async (path) => ({ path: path.slice(BUILD.pathname.length), body: await readFile(path) })));
 }
 
 /** `files` replaces files of the site by path; null makes one missing. */
