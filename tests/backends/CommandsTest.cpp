@@ -29,6 +29,7 @@ TEST(Commands, DescribeTheGameAndTheScreen) {
     EXPECT_THAT(tree,
                 ContainsRegex(R"("path": "guiLayer/#1/jouer", "bounds": \[[0-9., ]+\], "frame": 1, [^}]*"press": \[)"));
     EXPECT_THAT(tree, ContainsRegex(R"("text": "Jouer", "fontSize": [0-9]+, "fits": true)"));
+    EXPECT_THAT(tree, ContainsRegex(R"("path": "guiLayer/#[0-9]+", [^}]*"label": "MAIN_MENU")"));
     EXPECT_THAT(playInto(driver, "state"),
                 HasSubstr(R"({"name": "Cours", "type": "NORMAL", "category": "TRAVAILLER")"));
 }

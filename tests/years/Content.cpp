@@ -70,6 +70,11 @@ AssetsLoader::XmlDocument Content::loadScript(const std::string& url) {
     return assets_.getXml(url);
 }
 
+LevelScript Content::script(std::string_view persona, int difficulty) {
+    const std::string url = level(persona).levelUrlsByDifficulty.at(difficulty - 1);
+    return parseGameLevel(*loadScript(url), url);
+}
+
 std::shared_ptr<platform::Clip> Content::loadDecor(const LevelEntry& level) {
     const std::string id = std::string(Assets::DECOR) + "_" + textPort().toLower(level.name);
     assets_.loadItem(id, level.gfxuri, true);

@@ -10,6 +10,7 @@
 #include "content/L10n.h"
 #include "content/models/XML2VO.h"
 #include "simulation/components/GameLevel.h"
+#include "simulation/script/LevelScript.h"
 
 namespace velmora::years {
 
@@ -43,6 +44,8 @@ public:
     std::vector<Place> placesOpenTo(std::string_view persona) const;
 
     AssetsLoader::XmlDocument loadScript(const std::string& url);
+    /// The persona's year at a difficulty from 1 to 3, as the game reads it.
+    LevelScript script(std::string_view persona, int difficulty);
     /// Each makes a new instance of a drawing, without the view class that the game puts behind it.
     std::shared_ptr<platform::Clip> loadDecor(const LevelEntry& level);
     std::shared_ptr<platform::Clip> drawing(std::string_view symbolId);

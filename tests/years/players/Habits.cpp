@@ -13,7 +13,8 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
-constexpr double LOW_ENERGY = 50;
+/// A sixth of the gauge: fifty of its three hundred.
+constexpr double LOW_ENERGY = 1.0 / 6;
 constexpr double LOW_MOOD = 0.15;
 constexpr int DAYS_BETWEEN_LOOKS = 4;
 
@@ -27,19 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> TASK_WORDS[] = {
     {"salon", "Salon"},    {"vœux", "Vœux"},       {"inscription", "Inscription"}, {"portes", "Portes ouvertes"},
     {"dossier", "Dossier"}};
 
-bool isResting(const Hud& hud) {
-    return std::any_of(hud.boxes.begin(), hud.boxes.end(),
-                       [&hud](const Hud::Box& box) { return box.name == hud.running && box.category == "MORAL"; });
+/// Sleeping or having fun by choice, which a holiday is not.
+bool isResting(const Hud& hud, const Timetable& timetable) {
+    return timetable.isChoice(hud.running) && timetable.categoryOf(hud.running) == "MORAL";
 }
 
-/// Turns to the first of the activities that is open. False when none is.
+/// Turns to the first of the activities that is open, and closes what it opened to look. False when none is open.
 bool takeUp(Seat& seat, const Hud& hud, const Names& activities) {
-    for (const std::string_view activity : activities) {
-        if (!hud.isOpen(activity)) continue;
-        if (hud.running != activity) seat.choose(activity);
-        return true;
-    }
-    return false;
+    const std::optional<std::string> open = seat.firstOffered(activities);
+    if (open && *open != hud.running) seat.choose(*open);
+    seat.closeCategory();
+    return open.has_value();
 }
 
 Names dutiesLeft(const Memory& memory, const Names& leftOut) {
@@ -51,7 +50,7 @@ Names dutiesLeft(const Memory& memory, const Names& leftOut) {
 
 void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
     const Hud hud = seat.hud();
-    if (isResting(hud)) return;
+    if (isResting(hud, memory.timetable)) return;
     if (hud.energy < LOW_ENERGY && takeUp(seat, hud, {"Dormir"})) return;
     if (hud.mood < LOW_MOOD && takeUp(seat, hud, {"Sortir", "Sport"})) return;
     takeUp(seat, hud, dutiesLeft(memory, leftOut));
@@ -72,9 +71,10 @@ std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
 }
 
 void followHints(Seat& seat, const Memory& /*memory*/) {
-    if (seat.hud().day % DAYS_BETWEEN_LOOKS != 0) return;
+    const Hud hud = seat.hud();
+    if (hud.day % DAYS_BETWEEN_LOOKS != 0) return;
     if (const auto glowing = seat.followHighlight()) return seat.choose(*glowing);
-    if (!seat.hud().running.empty()) return;
+    if (!hud.running.empty()) return;
     Names wanted;
     for (const std::string& title : seat.readChecklist()) {
         const auto* task = std::find_if(std::begin(TASK_WORDS), std::end(TASK_WORDS), [&title](const auto& candidate) {
@@ -83,13 +83,14 @@ void followHints(Seat& seat, const Memory& /*memory*/) {
         if (task == std::end(TASK_WORDS)) throw std::runtime_error("no activity answers the task " + title);
         wanted.push_back(task->second);
     }
-    takeUp(seat, seat.hud(), wanted);
+    takeUp(seat, hud, wanted);
 }
 
 std::function<void(Seat&, const Memory&)> drift(unsigned seed) {
-    return [random = std::mt19937(seed)](Seat& seat, const Memory&) mutable {
+    return [random = std::mt19937(seed)](Seat& seat, const Memory& memory) mutable {
         const Hud hud = seat.hud();
-        if (random() % 2 == 0) takeUp(seat, hud, {hud.boxes[random() % hud.boxes.size()].name});
+        const std::vector<std::string>& choices = memory.timetable.choices();
+        if (random() % 2 == 0) takeUp(seat, hud, {choices[random() % choices.size()]});
     };
 }
 

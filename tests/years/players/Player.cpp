@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "simulation/components/Game.h"
+#include "years/players/Hud.h"
 #include "years/players/Seat.h"
 
 namespace velmora::years {
@@ -19,17 +20,18 @@ constexpr int MAX_TURNS = 10'000;
 /// One year in progress: it reacts to whichever screen is up.
 class Playthrough {
 public:
-    Playthrough(const Player& player, const Content& content, const std::string& persona, Difficulty difficulty)
-        : player_(player), seat_(content.level(persona).id * 3 + difficulty) {
-        memory().places = content.placesOpenTo(persona);
+    Playthrough(const Player& player, Content& content, const std::string& persona, Difficulty difficulty)
+        : player_(player),
+          outcome_{.memory = {.places = content.placesOpenTo(persona),
+                              .timetable = Timetable(content.script(persona, difficulty))}},
+          seat_(content.level(persona).id * 3 + difficulty, memory().timetable) {
         seat_.launch(static_cast<int>(content.level(persona).id), player.grade, difficulty);
     }
 
     Outcome playToTheEnd() {
         for (int turn = 0; seat_.screen() != Game::VICTORY && seat_.screen() != Game::DEFEAT; ++turn) {
-            if (turn == MAX_TURNS || seat_.hud().day > LAST_DAY) {
-                throw std::runtime_error("no end comes; on " + seat_.screen() + ", day " +
-                                         std::to_string(seat_.hud().day));
+            if (turn == MAX_TURNS || lastDay_ > LAST_DAY) {
+                throw std::runtime_error("no end comes; on " + seat_.screen() + ", day " + std::to_string(lastDay_));
             }
             if (seat_.screen() == Game::INGAME) {
                 liveOn();
@@ -45,8 +47,10 @@ private:
     Memory& memory() { return outcome_.memory; }
 
     void liveOn() {
-        const int today = seat_.hud().day;
-        if (std::exchange(lastDay_, today) != today && player_.spendDay) player_.spendDay(seat_, memory());
+        const Hud hud = seat_.hud();
+        const bool newDay = std::exchange(lastDay_, hud.day) != hud.day;
+        const bool stopped = !std::exchange(lastRunning_, hud.running).empty() && hud.running.empty();
+        if ((newDay || stopped) && player_.spendDay) player_.spendDay(seat_, memory());
         seat_.wait();
     }
 
@@ -80,9 +84,10 @@ private:
     void readEndScreen() {
         seat_.wait();
         expectTextsToFit();
-        EXPECT_THAT(seat_.stackedScreens(), testing::ElementsAre(Game::INGAME, seat_.screen()));
+        const headless::GameState model = seat_.model();
+        EXPECT_THAT(model.states, testing::ElementsAre(Game::INGAME, seat_.screen()));
         outcome_.won = seat_.screen() == Game::VICTORY;
-        outcome_.day = seat_.hud().day;
+        outcome_.day = model.day.value();
         outcome_.text = seat_.read("window/label");
         outcome_.school = seat_.read("window/etablissementLabel");
         outcome_.domainStars = brightStars("domainStar");
@@ -115,15 +120,18 @@ private:
     }
 
     const Player& player_;
-    Seat seat_;
     Outcome outcome_;
+    Seat seat_;
+    // As the calendar and the boxes last showed them.
     int lastDay_ = -1;
+    std::string lastRunning_;
 };
 
 }  // namespace
 
 Outcome play(const Player& player, const std::string& persona, Difficulty difficulty) {
-    return Playthrough(player, Content(), persona, difficulty).playToTheEnd();
+    Content content;
+    return Playthrough(player, content, persona, difficulty).playToTheEnd();
 }
 
 }  // namespace velmora::years

@@ -6,6 +6,7 @@
 
 #include "years/Levels.h"
 #include "years/players/Form.h"
+#include "years/players/Timetable.h"
 
 namespace velmora::years {
 
@@ -14,6 +15,7 @@ class Seat;
 /// What a player remembers of the year so far.
 struct Memory {
     std::vector<Place> places;  ///< From the content tables: all that the persona may wish for.
+    Timetable timetable;        ///< From the content tables too: the activities of the year.
     std::string messages;       ///< Every pop-up that was shown, one after the other.
     std::vector<double> reports;
     bool wishesMade = false;
@@ -22,7 +24,7 @@ struct Memory {
 
 /// A way of playing: three habits, which tests mix.
 struct Player {
-    /// Called once a day. Left empty, the player does nothing but close windows.
+    /// Called once a day, and as soon as the student stops. Left empty, the player does nothing but close windows.
     std::function<void(Seat&, const Memory&)> spendDay;
     /// Called when the form first opens. The best wish comes first.
     std::function<std::vector<Place>(const Memory&)> wishes;
@@ -35,7 +37,7 @@ struct Player {
 /// What the end screen and the reports before it showed.
 struct Outcome {
     bool won = false;
-    int day = 0;
+    int day = 0;  ///< From the game's model, for the checks: the day on which the year ended.
     std::string text;
     std::string school;
     int domainStars = 0;

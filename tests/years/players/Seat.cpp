@@ -1,13 +1,10 @@
 #include "years/players/Seat.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
-#include "platform/display/Sprite.h"
-#include "platform/display/TextField.h"
-#include "simulation/components/Activity.h"
 #include "simulation/components/Game.h"
-#include "views/viewComponents/ActivityBox.h"
 
 namespace velmora::years {
 
@@ -18,6 +15,7 @@ using headless::TreeObject;
 constexpr double FRAME_MS = 50;
 constexpr int FRAMES_TO_SETTLE = 4;
 constexpr int MAX_LOADING_WAITS = 50;
+constexpr int MAX_CHANGING_FRAMES = 20;
 /// A fifth box above a category would reach into the top bar.
 constexpr double HIGHEST_BOX_Y = 70;
 
@@ -27,16 +25,7 @@ constexpr double HIGHEST_BOX_Y = 70;
 
 }  // namespace
 
-std::string textIn(const TreeObject& object, std::string_view field) {
-    return object.object->shared<platform::Sprite>()->child<platform::TextField>(field).text();
-}
-
-bool Hud::isOpen(std::string_view activity) const {
-    return std::any_of(boxes.begin(), boxes.end(),
-                       [activity](const Box& box) { return box.open && box.name == activity; });
-}
-
-Seat::Seat(std::uint32_t seed) : driver_({.seed = seed}) {
+Seat::Seat(std::uint32_t seed, const Timetable& timetable) : driver_({.seed = seed}), timetable_(timetable) {
     if (const auto failure = driver_.failure()) throw std::runtime_error(*failure);
     wait();
 }
@@ -49,22 +38,18 @@ void Seat::launch(int tile, int grade, int difficulty) {
     press("window/note" + std::to_string(grade));
     press("window/difficulty" + std::to_string(difficulty));
     press("window/nextButton");
-    for (int waits = 0; screen() != Game::INGAME; ++waits) {
-        if (waits == MAX_LOADING_WAITS) stuck(screen(), "never gives way to", Game::INGAME);
+    for (int waits = 0; !sees("calendary"); ++waits) {
+        if (waits == MAX_LOADING_WAITS) stuck(screen(), "never shows", "calendary");
         wait();
     }
 }
 
-Hud Seat::hud() const {
-    const headless::GameState state = driver_.state();
-    Hud hud{.day = state.day.value(), .energy = state.energy.value(), .mood = std::max(0.0, state.mood.value())};
-    for (const auto& activity : state.activities) {
-        if (activity.type == Activity::INACTIVITY) continue;
-        if (activity.name == state.activity) hud.running = activity.name;
-        if (activity.type == Activity::OBLIGATION) continue;
-        hud.boxes.push_back({activity.name, activity.category, activity.available && !activity.hidden});
-    }
-    return hud;
+std::string Seat::screen() {
+    return Look(driver_.tree()).rootLabel("guiLayer");
+}
+
+Hud Seat::hud() {
+    return Hud::of(Look(driver_.tree()), timetable_, openCategory_);
 }
 
 std::vector<TreeObject> Seat::look(std::string_view pathEnd) {
@@ -81,7 +66,15 @@ platform::Rect Seat::boundsOf(std::string_view pathEnd) {
 
 void Seat::wait() {
     driver_.run(FRAMES_TO_SETTLE, FRAME_MS);
+    // Between two screens nothing takes a press.
+    for (int frames = 0; frames < MAX_CHANGING_FRAMES && !takesPresses(); ++frames) driver_.run(1, FRAME_MS);
     if (const auto failure = driver_.failure()) throw std::runtime_error(*failure);
+}
+
+bool Seat::takesPresses() {
+    const std::vector<TreeObject> objects = driver_.tree();
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const TreeObject& object) { return object.press.has_value(); });
 }
 
 void Seat::press(std::string_view pathEnd) {
@@ -101,25 +94,49 @@ void Seat::drag(platform::Point from, double down) {
     wait();
 }
 
-void Seat::choose(std::string_view activity) {
-    for (const Hud::Box& box : hud().boxes) {
-        if (box.name == activity && !pressBox(activity)) {
-            openCategory(box.category);
-            // Time runs meanwhile: a window may have come up, or a holiday begun.
-            if (!pressBox(activity) && screen() == Game::INGAME && hud().isOpen(activity)) {
-                stuck(screen(), "no press reaches", activity);
-            }
+std::optional<std::string> Seat::firstOffered(const std::vector<std::string_view>& activities) {
+    std::vector<Box> seen = boxesShown();
+    std::set<std::string> lookedInto;
+    for (const std::string_view activity : activities) {
+        // What a category showed is remembered once it has closed.
+        const std::string category = timetable_.categoryOf(activity);
+        if (!boxLabelled(seen, activity) && lookedInto.insert(category).second && openCategory(category)) {
+            const std::vector<Box> opened = boxesShown();
+            seen.insert(seen.end(), opened.begin(), opened.end());
         }
+        const Box* box = boxLabelled(seen, activity);
+        if (box && !box->locked) return std::string(activity);
     }
+    return std::nullopt;
+}
+
+void Seat::choose(std::string_view activity) {
+    openCategory(timetable_.categoryOf(activity));
+    const std::vector<Box> boxes = boxesShown();
+    const Box* box = boxLabelled(boxes, activity);
+    // Time runs meanwhile: a window may have come up, or a holiday begun.
+    if (!box || box->locked) return;
+    if (!box->press) {
+        if (screen() == Game::INGAME) stuck(screen(), "no press reaches", activity);
+        return;
+    }
+    tap(*box->press);
+    openCategory_.clear();  // by the choice
+}
+
+void Seat::closeCategory() {
+    if (!openCategory_.empty() && pressBox(openCategory_)) openCategory_.clear();
 }
 
 std::optional<std::string> Seat::followHighlight() {
-    for (const TreeObject& box : boxesShown()) {
-        if (box.glowing && !hud().isOpen(textIn(box, "label"))) openCategory(textIn(box, "label"));
-        for (const TreeObject& inside : boxesShown()) {
-            if (inside.glowing && hud().isOpen(textIn(inside, "label"))) return textIn(inside, "label");
+    for (const Box& box : boxesShown()) {
+        // A box that glows is never grey, and one that is no activity's is a category's.
+        if (box.glowing && timetable_.categoryOf(box.label).empty()) openCategory(box.label);
+        for (const Box& inside : boxesShown()) {
+            if (inside.glowing && timetable_.isChoice(inside.label)) return inside.label;
         }
     }
+    closeCategory();
     return std::nullopt;
 }
 
@@ -128,41 +145,38 @@ std::vector<std::string> Seat::readChecklist() {
     if (!driver_.press("dashboard_button")) return titles;
     wait();
     if (screen() != Game::DASHBOARD) return titles;
-    for (const TreeObject& dates : look("/dates")) {
-        const auto row = dates.object->parent()->shared<platform::Clip>();
-        if (row->currentLabel() != "done" && row->currentLabel() != "missed") {
-            titles.push_back(row->child<platform::TextField>("label").text());
-        }
+    const Look dashboard(driver_.tree());
+    for (const TreeObject& dates : dashboard.objects()) {
+        if (!dates.path.ends_with("/dates")) continue;
+        const std::string row(parentOf(dates.path));
+        const std::string state = dashboard.labelAt(row);
+        if (state != "done" && state != "missed") titles.push_back(dashboard.textAt(row + "/label"));
     }
     press("closeButton");
     return titles;
 }
 
-std::vector<TreeObject> Seat::boxesShown() {
-    std::vector<TreeObject> boxes;
-    for (const TreeObject& button : look("/button")) {
-        if (const auto box = button.object->parent()->shared<ActivityBox>()) {
-            boxes.push_back({.object = box, .press = button.press, .glowing = box->filters().glow.has_value()});
-        }
-    }
-    return boxes;
+std::vector<Box> Seat::boxesShown() {
+    return boxesIn(Look(driver_.tree()));
 }
 
 bool Seat::pressBox(std::string_view label) {
-    for (const TreeObject& box : boxesShown()) {
-        if (!box.press || textIn(box, "label") != label) continue;
-        tap(*box.press);
-        return true;
-    }
-    return false;
+    const std::vector<Box> boxes = boxesShown();
+    const Box* box = boxLabelled(boxes, label);
+    if (!box || !box->press) return false;
+    tap(*box->press);
+    return true;
 }
 
-void Seat::openCategory(std::string_view category) {
-    // A screen about to be covered by a pop-up takes no press: look again once it has come.
-    if (!pressBox(category)) wait();
-    for (const TreeObject& box : boxesShown()) {
-        if (box.object->y() < HIGHEST_BOX_Y) stuck(screen(), "more than four boxes stand above", category);
+bool Seat::openCategory(std::string_view category) {
+    if (category == openCategory_ || !pressBox(category)) return false;
+    openCategory_ = category;
+    for (const Box& box : boxesShown()) {
+        const bool overACategory = !timetable_.categoryOf(box.label).empty();
+        if (overACategory && box.bounds.y < HIGHEST_BOX_Y)
+            stuck(screen(), "more than four boxes stand above", category);
     }
+    return true;
 }
 
 }  // namespace velmora::years

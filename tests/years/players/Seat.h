@@ -6,38 +6,26 @@
 #include <vector>
 
 #include "backends/headless/playtest/Driver.h"
+#include "years/players/Hud.h"
+#include "years/players/Timetable.h"
 
 namespace velmora::years {
-
-/// What the calendar, the gauges and the boxes tell during the year.
-struct Hud {
-    struct Box {
-        std::string name;
-        std::string category;
-        bool open = false;  ///< Neither grey nor hidden.
-    };
-
-    bool isOpen(std::string_view activity) const;
-
-    int day = 0;
-    double energy = 0;
-    double mood = 0;      ///< From 0 to 1, like its gauge.
-    std::string running;  ///< Empty while the student idles.
-    std::vector<Box> boxes;
-};
 
 /// The place in front of the game. From it a scripted player presses what can be pressed and reads what is shown.
 /// A control that is missing or out of reach throws, since a real player would be stuck there.
 class Seat {
 public:
-    explicit Seat(std::uint32_t seed);
+    /// The timetable is the player's, and must outlive the seat.
+    Seat(std::uint32_t seed, const Timetable& timetable);
 
     /// Goes from the main menu to the first day.
     void launch(int tile, int grade, int difficulty);
 
-    const std::string& screen() const { return driver_.topState(); }
-    std::vector<std::string> stackedScreens() const { return driver_.state().states; }
-    Hud hud() const;
+    /// The name of the screen that is up, which its clip's frame shows.
+    std::string screen();
+    Hud hud();
+    /// The game's model, for the checks of a test: nothing that a player decides comes from it.
+    headless::GameState model() const { return driver_.state(); }
     /// The visible objects whose path ends so, bottom first.
     std::vector<headless::TreeObject> look(std::string_view pathEnd = "");
     bool sees(std::string_view pathEnd) { return driver_.find(pathEnd) != nullptr; }
@@ -50,22 +38,30 @@ public:
     void tap(platform::Point point);
     void drag(platform::Point from, double down);
 
+    // A category that the seat opens stays open until a choice in it, or closeCategory().
+
+    /// The first of the activities whose box shows without a padlock. It opens each category that it needs to look
+    /// into, once.
+    std::optional<std::string> firstOffered(const std::vector<std::string_view>& activities);
     /// Opens the activity's category if need be, and presses its box.
     void choose(std::string_view activity);
-    /// Opens a category that glows, and answers the open activity that glows in it.
+    void closeCategory();
+    /// Opens a category that glows, and answers the activity that glows in it and can be chosen. Closes the category
+    /// when there is none.
     std::optional<std::string> followHighlight();
     /// Opens the dashboard, and answers the titles of the tasks still to do, from the top.
     std::vector<std::string> readChecklist();
 
 private:
-    std::vector<headless::TreeObject> boxesShown();
+    bool takesPresses();
+    std::vector<Box> boxesShown();
     bool pressBox(std::string_view label);
-    void openCategory(std::string_view category);
+    /// False when it was open already, or cannot be pressed.
+    bool openCategory(std::string_view category);
 
     headless::Driver driver_;
+    const Timetable& timetable_;
+    std::string openCategory_;  ///< Empty when all are closed.
 };
-
-/// The text of a field of an object that is on screen.
-std::string textIn(const headless::TreeObject& object, std::string_view field);
 
 }  // namespace velmora::years

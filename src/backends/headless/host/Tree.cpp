@@ -26,14 +26,21 @@ TreeObject describe(const std::shared_ptr<DisplayObject>& object, const std::str
     return seen;
 }
 
+/// Whether a player can tell the object apart: by its name, its text, the label of its frame or its glow.
+bool standsOut(const DisplayObject& object) {
+    if (!object.name().empty() || object.filters().glow) return true;
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) return !field->text().empty();
+    const auto* clip = dynamic_cast<const platform::Clip*>(&object);
+    return clip && !clip->currentLabel().empty();
+}
+
 void collect(const platform::Sprite& parent, const std::string& prefix, std::vector<TreeObject>& objects) {
     for (std::size_t index = 0; index < parent.children().size(); ++index) {
         const auto& child = parent.children()[index];
         if (!child->visible()) continue;
         const bool named = !child->name().empty();
         const auto* sprite = dynamic_cast<const platform::Sprite*>(child.get());
-        const auto* field = dynamic_cast<const platform::TextField*>(child.get());
-        const bool listed = named || (field && !field->text().empty());
+        const bool listed = standsOut(*child);
         if (!listed && !sprite) continue;
 
         const std::string path = prefix + (named ? child->name() : "#" + std::to_string(index));

@@ -31,7 +31,7 @@ struct TreeObject {
     bool glowing = false;
 };
 
-/// Every visible object that has a name or a text, bottom first.
+/// Every visible object that has a name, a text, a labelled frame or a glow, bottom first.
 std::vector<TreeObject> treeOf(platform::Stage& stage);
 
 bool listensToPresses(const platform::DisplayObject& object);
