@@ -53,5 +53,12 @@ TEST_F(Actions, AfterAnErrorTheRestRunOnceOnTheNextFrame) {
     EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU", "CREDITS", "SITES"));
 }
 
+TEST_F(Actions, HoweverManyFailNoRequestWaitsMoreThanAFrame) {
+    for (int failing = 0; failing < 5; ++failing) actions.request(GameActions::RESET_ACTIVITY, 0);
+    actions.request(GameActions::PUSH_GAME_STATE, Game::CREDITS);
+    frames(2);
+    EXPECT_THAT(game.getStateStack(), ElementsAre("MAIN_MENU", "CREDITS"));
+}
+
 }  // namespace
 }  // namespace velmora::test

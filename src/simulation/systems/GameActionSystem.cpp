@@ -1,6 +1,7 @@
 #include "simulation/systems/GameActionSystem.h"
 
 #include <exception>
+#include <utility>
 
 #include "util/Log.h"
 
@@ -20,13 +21,24 @@ void GameActionSystem::removed(ruxa::Entity& entity) {
 }
 
 void GameActionSystem::processEntities(std::span<ruxa::Entity* const> /*owners*/) {
+    for (std::size_t left = std::exchange(leftByAnError_, 0); left > 0; --left) {
+        if (const auto request = queue_.takeNext()) runLogged(*request);
+    }
     while (const auto request = queue_.takeNext()) {
-        try {
-            run(*request);
-        } catch (const std::exception& error) {
-            Log::w(this, "game action failed", request->actionId, error.what());
+        if (!runLogged(*request)) {
+            leftByAnError_ = queue_.pending().size();
             return;
         }
+    }
+}
+
+bool GameActionSystem::runLogged(const ActionRequest& request) const {
+    try {
+        run(request);
+        return true;
+    } catch (const std::exception& error) {
+        Log::w(this, "game action failed", request.actionId, error.what());
+        return false;
     }
 }
 

@@ -12,7 +12,8 @@
 namespace velmora {
 
 /// Knows the game actions by id and, after each render, runs the requests in the order in which they were made.
-/// When a handler fails, the error is logged and the requests behind it wait for the next frame.
+/// When a handler fails, the error is logged and the requests behind it wait for the next frame, where each runs
+/// whatever becomes of the others: however many fail, no request waits longer than a frame.
 class GameActionSystem final : public ruxa::EntitySystem {
 public:
     explicit GameActionSystem(ActionQueue& queue) : EntitySystem(ruxa::aspect<GameAction>()), queue_(queue) {}
@@ -31,9 +32,12 @@ private:
     void removed(ruxa::Entity& entity) override;
     void processEntities(std::span<ruxa::Entity* const> owners) override;
     void run(const ActionRequest& request) const;
+    /// Runs the request, and answers false when its handler failed.
+    bool runLogged(const ActionRequest& request) const;
 
     ActionQueue& queue_;
     std::map<std::string, Registration, std::less<>> actions_;
+    std::size_t leftByAnError_ = 0;  ///< The requests at the head of the queue that a failure kept from the last frame.
 };
 
 }  // namespace velmora
