@@ -10,7 +10,7 @@ ComponentTypeManager& ComponentTypeManager::shared() {
 }
 
 ComponentType ComponentTypeManager::getTypeFor(std::type_index componentClass) {
-    if (const auto known = types_.find(componentClass); known != types_.end()) return known->second;
+    if (const auto known = findTypeFor(componentClass)) return *known;
     if (count() == MAX_TYPES) throw std::length_error("We can just create 31 CompTypes!!!!!");
     const ComponentType type{count(), std::int32_t{1} << count()};
     types_.emplace(componentClass, type);

@@ -175,7 +175,7 @@ ruxa::Entity& EntityFactory::createBulle(std::string_view text, int lifeTime, st
 }
 
 ruxa::Entity& EntityFactory::createMessage(std::string_view text, std::uint32_t color, std::string_view type) {
-    return createWith<Message>(text, type.empty() ? Message::MESSAGE : type, color);
+    return createWith<Message>(text, Message::typeAskedFor(type), color);
 }
 
 ruxa::Entity& EntityFactory::createNewSemesterMessage(std::string_view text) {

@@ -49,10 +49,9 @@ bool MessageGuiSystem::awaitsPush() const {
     const auto unshown = [&game](std::string_view type) { return isPopUpType(type) && !game.containsState(type); };
     // A pop-up is on its way from the request that makes it, through its entity's first frame, until its push.
     for (const ActionRequest& request : actions_.pending()) {
-        if (request.actionId == GameActions::CREATE_MESSAGE) {
-            const std::string_view type = request.arguments.text(2);  // None, as for the factory, is MESSAGE.
-            if (unshown(type.empty() ? Message::MESSAGE : type)) return true;
-        }
+        if (request.actionId == GameActions::CREATE_MESSAGE &&
+            unshown(Message::typeAskedFor(request.arguments.text(2))))
+            return true;
         if (request.actionId == GameActions::CREATE_NEW_SEMESTER_MESSAGE && unshown(Message::SEMESTER_MESSAGE))
             return true;
     }

@@ -20,11 +20,6 @@ bool ActionQueue::isStateChangePending() const {
     });
 }
 
-bool ActionQueue::isRequested(std::string_view actionId) const {
-    return std::any_of(requests_.begin(), requests_.end(),
-                       [actionId](const ActionRequest& waiting) { return waiting.actionId == actionId; });
-}
-
 bool ActionQueue::isPushRequested(std::string_view state) const {
     return std::any_of(requests_.begin(), requests_.end(), [state](const ActionRequest& waiting) {
         return waiting.actionId == GameActions::PUSH_GAME_STATE && waiting.arguments.text(0) == state;

@@ -29,8 +29,6 @@ public:
 
     /// Whether a waiting request will push, pop, change or reset a state: the screen shown is then about to go.
     bool isStateChangePending() const;
-    /// Whether a request of that action is waiting.
-    bool isRequested(std::string_view actionId) const;
     /// Whether a PUSH_GAME_STATE of that state is waiting.
     bool isPushRequested(std::string_view state) const;
     /// Requests a push of that state unless one is waiting already.

@@ -15,6 +15,9 @@ struct Message final : ruxa::Component {
     static constexpr std::string_view SEMESTER_MESSAGE = "SEMESTER_MESSAGE";
     static constexpr std::string_view BULLE = "BULLE";
 
+    /// The type that a request for a message names; naming none is asking for a MESSAGE.
+    static constexpr std::string_view typeAskedFor(std::string_view named) { return named.empty() ? MESSAGE : named; }
+
     explicit Message(std::string_view words, std::string_view kind = MESSAGE, std::uint32_t tint = 0)
         : text(words), type(kind), color(tint) {}
 
