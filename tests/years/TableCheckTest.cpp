@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "constants/Assets.h"
 #include "constants/Sounds.h"
@@ -129,6 +131,41 @@ TEST(Tables, SchoolsAndFormationTypesFitEveryFieldThatShowsThem) {
             expectFits(*form, "searchViewComponent/txt_message2", StringsUtils::lineFeed(type.description));
         }
     }
+}
+
+// The form refuses a formation that the student's baccalaureate does not lead to, so that refusal must be foreseeable:
+// each type's selection text opens with the baccalaureates that may apply, all of them and no other.
+TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
+    const std::map<std::string, std::string, std::less<>> wordFor = {{"BAC", "général (S, ES, L)"},
+                                                                     {"BAC PRO", "pro"},
+                                                                     {"BAC ST2S", "ST2S"},
+                                                                     {"BAC STI", "STI2D"},
+                                                                     {"BAC STMG", "STMG"}};
+    const Content content;
+    for (const LevelEntry& level : content.levels()) ASSERT_TRUE(wordFor.contains(level.bacType)) << level.bacType;
+
+    const FormationFilterProxy& filter = content.tables().getFormationFilter();
+    std::set<std::string> checked;
+    for (const UniversityProxy& proxy : content.tables().getUniversityProxies()) {
+        for (const vo::FormationType& type : proxy.getFormationTypes()) {
+            if (!checked.insert(type.id).second) continue;
+            std::vector<std::string> admitted;
+            for (const auto& [bac, word] : wordFor) {
+                if (filter.checkFormationPerBacType(bac, type.id)) admitted.push_back(word);
+            }
+            ASSERT_FALSE(admitted.empty()) << type.label;
+            std::string opening = admitted.size() == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
+            if (admitted.size() == wordFor.size()) {
+                opening += "tous, pro compris";
+            } else {
+                for (std::size_t i = 0; i < admitted.size(); ++i) {
+                    opening += (i == 0 ? "" : i + 1 == admitted.size() ? " et " : ", ") + admitted[i];
+                }
+            }
+            EXPECT_TRUE(type.selection.starts_with(opening + ". ")) << type.label << ": " << type.selection;
+        }
+    }
+    EXPECT_EQ(checked.size(), content.assets().requireXml("formationTypes").children.size());
 }
 
 TEST(Tables, PersonasFitTheLevelScreensAndTheDashboard) {
