@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "constants/Assets.h"
@@ -209,10 +210,7 @@ TEST(Tables, TextsFitTheirWindowsWithEveryName) {
          "result",
          {Texts::COMMENT_BAC_0_10, Texts::COMMENT_BAC_10_12, Texts::COMMENT_BAC_12_14, Texts::COMMENT_BAC_14_16,
           Texts::COMMENT_BAC_16_18, Texts::COMMENT_BAC_18_20}},
-        {"ValidationWindow",
-         "label",
-         {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3, Texts::VALIDATION_NONE_1,
-          Texts::VALIDATION_NONE_2, Texts::VALIDATION_NONE_3}},
+        {"ValidationWindow", "label", {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3}},
         {"WarningPopUp",
          "text",
          {Texts::WISH_EXIST, Texts::MAX_PERMITTED_DOMAIN, Texts::MAX_PERMITTED_PER_DOMAIN, Texts::MAX_TOTAL,
@@ -234,6 +232,23 @@ TEST(Tables, TextsFitTheirWindowsWithEveryName) {
                 const TagValue file(Texts::TAG_FILE, level.levelUrlsByDifficulty.at(MEDIUM - 1));
                 expectFits(*drawing, window.field, content.texts().localize(id, {name, file}));
             }
+        }
+    }
+}
+
+// A phase that brings no proposal shows its own text under the heading of that phase's notice.
+TEST(Tables, APhaseWithoutAProposalFitsUnderItsHeading) {
+    const std::pair<std::string_view, std::string_view> phases[] = {{Texts::VALIDATION_1, Texts::VALIDATION_NONE_1},
+                                                                    {Texts::VALIDATION_2, Texts::VALIDATION_NONE_2},
+                                                                    {Texts::VALIDATION_3, Texts::VALIDATION_NONE_3}};
+    Content content;
+    const auto window = content.drawing("ValidationWindow");
+    for (const auto& [proposal, none] : phases) {
+        for (const LevelEntry& level : content.levels()) {
+            const TagValue name(Texts::TAG_NAME, level.name);
+            const std::string notice = content.texts().localize(proposal, {name});
+            expectFits(*window, "label",
+                       notice.substr(0, notice.find('\n') + 1) + content.texts().localize(none, {name}));
         }
     }
 }
