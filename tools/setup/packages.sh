@@ -1,11 +1,11 @@
 # The Debian packages that the project needs, and the means to get them. Sourced by ./play and ./test.
 # shellcheck shell=bash disable=SC2034
 
-GAME_PACKAGES=(g++ cmake ninja-build pkg-config fonts-cabin libsdl2-dev libsdl2-mixer-dev libcairo2-dev
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config fonts-cabin libsdl2-dev libsdl2-mixer-dev libx11-dev libcairo2-dev
                libpango1.0-dev libfontconfig-dev libicu-dev libpugixml-dev)
 WEB_PACKAGES=(cmake ninja-build emscripten fonts-cabin python3 python3-fonttools python3-brotli)
 FORMAT_PACKAGES=(clang-format)
-TEST_PACKAGES=(git libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin python3 python3-numpy lame)
+TEST_PACKAGES=(git libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin python3 python3-numpy lame xvfb)
 BROWSER_PACKAGES=(chromium)
 
 # Where the installation writes what it does: some thousands of lines that only matter when it fails.

@@ -97,6 +97,12 @@ SDL_Surface* SdlWindow::surface() const {
     return pixels && pixels->format->BytesPerPixel == 4 ? pixels : nullptr;
 }
 
+WindowSize SdlWindow::shownPixels(const SDL_Surface& pixels) const {
+    const std::optional<WindowSize> shown = shownSize(window_.get());
+    if (!shown) return {pixels.w, pixels.h};
+    return {std::clamp(shown->width, 1, pixels.w), std::clamp(shown->height, 1, pixels.h)};
+}
+
 void SdlWindow::present(const std::vector<platform::PixelRect>& parts) const {
     std::vector<SDL_Rect> rects;
     for (const platform::PixelRect& part : parts) rects.push_back({part.x, part.y, part.width, part.height});
@@ -109,7 +115,8 @@ platform::Point SdlWindow::toStage(int x, int y) const {
     const SDL_Surface* pixels = surface();
     if (!pixels) return {};
     const double density = static_cast<double>(pixels->w) / width;
-    return platform::Viewport::fitting(pixels->w, pixels->h).toStage({x * density, y * density});
+    const WindowSize shown = shownPixels(*pixels);
+    return platform::Viewport::fitting(shown.width, shown.height).toStage({x * density, y * density});
 }
 
 }  // namespace velmora::desktop

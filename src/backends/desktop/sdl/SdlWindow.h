@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/desktop/ports/Owned.h"
+#include "backends/desktop/sdl/ShownSize.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/ports/Canvas.h"
 #include "platform/ports/WindowPort.h"
@@ -34,6 +35,9 @@ public:
 
     /// The pixels to paint on, 32 bits each. A resize replaces them. Null while the system has none to give.
     SDL_Surface* surface() const;
+    /// How many of the surface's pixels show, from its top left corner: all of them, unless SDL is wrong about the
+    /// window's size. Asked of the display system each time, since SDL may not tell when it learns better.
+    WindowSize shownPixels(const SDL_Surface& pixels) const;
     void present(const std::vector<platform::PixelRect>& parts) const;
     /// The point of the stage under a position that the system gives for the mouse.
     platform::Point toStage(int x, int y) const;
