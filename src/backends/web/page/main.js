@@ -4,7 +4,8 @@ import createProgram from "../velmora.js";
 import { Audio } from "./audio.js";
 import { download, Files } from "./files.js";
 import { page, social } from "./hosting.js";
-import { connectFocus, connectPointer } from "./input.js";
+import { Activity, connectFocus, connectPointer } from "./input.js";
+import { connectOrientation } from "./orientation.js";
 import { images, Surface } from "./surface.js";
 import { loadFonts, text } from "./text.js";
 import { GameWindow } from "./window.js";
@@ -65,8 +66,11 @@ async function start() {
         window.inspectVelmora = () => JSON.parse(game.inspect());
     }
 
-    connectPointer(canvas, game, () => audio.unlock());
-    connectFocus(game);
+    const activity = new Activity(game);
+    connectPointer(canvas, game, activity, () => audio.unlock());
+    connectFocus(activity);
+    // Paused as when the page loses the focus, rather than running the year behind the hint.
+    connectOrientation((upright) => activity.setHeld(upright));
     canvas.addEventListener("contextrestored", () => game.repaintAll());
     document.getElementById("notice").hidden = true;
     runFrames(canvas, game);
