@@ -4,7 +4,7 @@
 
 #include "app/Velmora.h"
 #include "backends/desktop/sdl/DesktopHost.h"
-#include "backends/desktop/sdl/ShownSize.h"
+#include "backends/desktop/sdl/X11Window.h"
 #include "backends/headless/host/Host.h"
 #include "backends/headless/host/Tree.h"
 #include "backends/support/BareXServer.h"
@@ -19,7 +19,7 @@ void push(SDL_Event event) {
 }
 
 /// A click where the player sees that point of the stage, in a window of that size.
-void pushClick(platform::Point onStage, WindowSize window) {
+void pushClick(platform::Point onStage, platform::PixelRect window) {
     const platform::Point at = platform::Viewport::fitting(window.width, window.height).stageToCanvas().map(onStage);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         push({.button = {
@@ -36,7 +36,7 @@ SDL_Window* theWindow() {
 }
 
 /// Clicks the visible button whose path ends so, in a window of that size.
-void clickButton(DesktopHost& host, std::string_view pathEnd, WindowSize window) {
+void clickButton(DesktopHost& host, std::string_view pathEnd, platform::PixelRect window) {
     for (const headless::TreeObject& object : headless::treeOf(host.runtime().stage())) {
         if (object.path.ends_with(pathEnd) && object.press) pushClick(*object.press, window);
     }
@@ -64,12 +64,12 @@ TEST(DesktopHost, AResizedWindowShowsTheGameAndTakesClicksWhereTheyAre) {
     EXPECT_EQ(pixels[0], pixels[400 * 900 - 1]) << "bars above and below";
     EXPECT_NE(pixels[0], pixels[400 * 450 + 200]) << "the menu between them";
 
-    clickButton(host, "/jouer", {window.w, window.h});
+    clickButton(host, "/jouer", {0, 0, window.w, window.h});
     runFrames(host, 3);
     EXPECT_EQ(game.game().getState(), Game::LEVEL_MENU);
 }
 
-TEST(DesktopHost, WithoutAWindowManagerFullScreenKeepsTheGameInTheWindowItHas) {
+TEST(DesktopHost, WithoutAWindowManagerFullScreenCoversTheScreenAndGivesItBack) {
     const BareXServer server(1280, 800);
     setenv("DISPLAY", server.display().c_str(), 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
@@ -77,22 +77,31 @@ TEST(DesktopHost, WithoutAWindowManagerFullScreenKeepsTheGameInTheWindowItHas) {
     DesktopHost host(headless::shippedAssets());
     Velmora game(host.runtime());
     runFrames(host, 3);
-    const WindowSize window = shownSize(theWindow()).value();
-    ASSERT_LT(window.height, 800);
+    const platform::PixelRect windowed = x11Place(theWindow()).value();
+    ASSERT_LT(windowed.height, 800);
 
-    // Nobody grants the full screen, and the second press gives it up. Each time the menu shows whole and answers.
+    // After each F11 the menu shows whole in the window as it is, and answers where it is seen.
     const struct {
+        platform::PixelRect place;
         std::string_view button, screen;
-    } presses[] = {{"/jouer", Game::LEVEL_MENU}, {"/arrow", Game::MAIN_MENU}};
+    } presses[] = {{{0, 0, 1280, 800}, "/jouer", Game::LEVEL_MENU}, {windowed, "/arrow", Game::MAIN_MENU}};
     for (const auto& press : presses) {
         push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}});
         runFrames(host, 3);
-        const WindowSize shown = shownSize(theWindow()).value();
-        EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(window.width, window.height));
-        clickButton(host, press.button, window);
+        const platform::PixelRect place = x11Place(theWindow()).value();
+        EXPECT_EQ(place, press.place);
+        clickButton(host, press.button, {0, 0, place.width, place.height});
         runFrames(host, 3);
         EXPECT_EQ(game.game().getState(), press.screen) << "after " << press.button;
     }
+
+    // A full screen that SDL alone believes in, as it does when asked directly: the game keeps to the real window.
+    SDL_SetWindowFullscreen(theWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    runFrames(host, 3);
+    ASSERT_EQ(x11Place(theWindow()), windowed);
+    clickButton(host, "/jouer", {0, 0, windowed.width, windowed.height});
+    runFrames(host, 3);
+    EXPECT_EQ(game.game().getState(), Game::LEVEL_MENU);
 }
 
 TEST(DesktopHost, RefusesToRunUnseenWhenThereIsNoDisplay) {

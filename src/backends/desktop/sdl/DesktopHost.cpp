@@ -78,7 +78,7 @@ void DesktopHost::paint() {
     const SDL_Surface* pixels = window_.isMinimized() ? nullptr : window_.surface();
     if (!pixels) return;
     // Made for each frame, since SDL may replace the pixels between two.
-    const WindowSize shown = window_.shownPixels(*pixels);
+    const platform::PixelRect shown = window_.shownPixels(*pixels);
     CairoCanvas screen(text_, CairoCanvas::Surface(cairo_image_surface_create_for_data(
                                   static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24, shown.width,
                                   shown.height, pixels->pitch)));

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "backends/desktop/ports/Owned.h"
-#include "backends/desktop/sdl/ShownSize.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/ports/Canvas.h"
 #include "platform/ports/WindowPort.h"
@@ -37,7 +37,7 @@ public:
     SDL_Surface* surface() const;
     /// How many of the surface's pixels show, from its top left corner: all of them, unless SDL is wrong about the
     /// window's size. Asked of the display system each time, since SDL may not tell when it learns better.
-    WindowSize shownPixels(const SDL_Surface& pixels) const;
+    platform::PixelRect shownPixels(const SDL_Surface& pixels) const;
     void present(const std::vector<platform::PixelRect>& parts) const;
     /// The point of the stage under a position that the system gives for the mouse.
     platform::Point toStage(int x, int y) const;
@@ -54,6 +54,8 @@ private:
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    /// Where the window was before it covered the screen by itself, for want of a window manager.
+    std::optional<platform::PixelRect> placeBeforeFullScreen_;
 };
 
 }  // namespace velmora::desktop
