@@ -24,6 +24,8 @@ test("a phone held upright is asked to be turned, and the year waits for it", as
     await player.page.setViewportSize(UPRIGHT);
     await hint.waitFor();
     const before = await player.look();
+    // Nor does the page's regained focus end the wait.
+    await player.page.evaluate(() => window.dispatchEvent(new Event("focus")));
     await player.frames(FRAMES_OF_SEVERAL_DAYS);
     const meanwhile = await player.look();
     assert.deepEqual([meanwhile.states, meanwhile.day], [before.states, before.day], "the year waits");

@@ -3,7 +3,7 @@
 import { beginTouch, endTouch } from "./gestures.js";
 
 /** Runs the game while its page is seen and has the focus, unless something else holds it. */
-export class Activity {
+export class Running {
     #game;
     #focused = true;
     #held = false;
@@ -28,7 +28,7 @@ export class Activity {
 }
 
 /** `onGesture` is called whenever the browser is sure to count a press as the player's own. */
-export function connectPointer(canvas, game, activity, onGesture) {
+export function connectPointer(canvas, game, running, onGesture) {
     const place = (event) => {
         const box = canvas.getBoundingClientRect();
         return [
@@ -46,7 +46,7 @@ export function connectPointer(canvas, game, activity, onGesture) {
         canvas.setPointerCapture(event.pointerId);
         if (event.pointerType === "mouse") onGesture();
         else beginTouch();
-        activity.setFocused(true);
+        running.setFocused(true);
         game.pointerDown(...place(event));
     });
     on("pointermove", (event) => game.pointerMove(...place(event)));
@@ -67,8 +67,8 @@ export function connectPointer(canvas, game, activity, onGesture) {
     });
 }
 
-export function connectFocus(activity) {
-    document.addEventListener("visibilitychange", () => activity.setFocused(!document.hidden));
-    window.addEventListener("blur", () => activity.setFocused(false));
-    window.addEventListener("focus", () => activity.setFocused(true));
+export function connectFocus(running) {
+    document.addEventListener("visibilitychange", () => running.setFocused(!document.hidden));
+    window.addEventListener("blur", () => running.setFocused(false));
+    window.addEventListener("focus", () => running.setFocused(true));
 }

@@ -4,7 +4,7 @@ import createProgram from "../velmora.js";
 import { Audio } from "./audio.js";
 import { download, Files } from "./files.js";
 import { page, social } from "./hosting.js";
-import { Activity, connectFocus, connectPointer } from "./input.js";
+import { connectFocus, connectPointer, Running } from "./input.js";
 import { connectOrientation } from "./orientation.js";
 import { images, Surface } from "./surface.js";
 import { loadFonts, text } from "./text.js";
@@ -66,11 +66,11 @@ async function start() {
         window.inspectVelmora = () => JSON.parse(game.inspect());
     }
 
-    const activity = new Activity(game);
-    connectPointer(canvas, game, activity, () => audio.unlock());
-    connectFocus(activity);
+    const running = new Running(game);
+    connectPointer(canvas, game, running, () => audio.unlock());
+    connectFocus(running);
     // Paused as when the page loses the focus, rather than running the year behind the hint.
-    connectOrientation((upright) => activity.setHeld(upright));
+    connectOrientation((upright) => running.setHeld(upright));
     canvas.addEventListener("contextrestored", () => game.repaintAll());
     document.getElementById("notice").hidden = true;
     runFrames(canvas, game);
