@@ -5,7 +5,7 @@ import { Audio } from "./audio.js";
 import { download, Files } from "./files.js";
 import { page, social } from "./hosting.js";
 import { connectFocus, connectPointer, Running } from "./input.js";
-import { connectOrientation } from "./orientation.js";
+import { followOrientation, showTurnHint } from "./orientation.js";
 import { images, Surface } from "./surface.js";
 import { loadFonts, text } from "./text.js";
 import { GameWindow } from "./window.js";
@@ -46,6 +46,7 @@ function runFrames(canvas, game) {
 }
 
 async function start() {
+    showTurnHint();
     const [program] = await Promise.all([loadProgram(), loadFonts(download)]);
     const canvas = document.getElementById("game");
     const audio = new Audio();
@@ -70,7 +71,7 @@ async function start() {
     connectPointer(canvas, game, running, () => audio.unlock());
     connectFocus(running);
     // Paused as when the page loses the focus, rather than running the year behind the hint.
-    connectOrientation((upright) => running.setHeld(upright));
+    followOrientation((upright) => running.setHeld(upright));
     canvas.addEventListener("contextrestored", () => game.repaintAll());
     document.getElementById("notice").hidden = true;
     runFrames(canvas, game);
