@@ -3,7 +3,7 @@ import { readFile } from "node:fs/promises";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
 
-import { Player } from "./support/player.js";
+import { PHONE, Player } from "./support/player.js";
 import { builtFiles } from "./support/site.js";
 
 const compressedSize = (files) => files.reduce((bytes, { body }) => bytes + gzipSync(body).length, 0);
@@ -21,9 +21,13 @@ test("the game starts cleanly from a sub-path, and fills the window at its densi
     assert.deepEqual(player.problems, []);
     assert.deepEqual(await player.page.evaluate(inspectCanvas), [1756, 390 * 3, true]);
 
+    // Beneath the hint that asks to turn the phone.
     await player.page.setViewportSize({ width: 390, height: 844 });
     await player.frames(3);
     assert.deepEqual(await player.page.evaluate(inspectCanvas), [390 * 3, 779, true]);
+    await player.page.setViewportSize(PHONE.viewport);
+    await player.frames(3);
+    assert.deepEqual(await player.page.evaluate(inspectCanvas), [1756, 390 * 3, true]);
     await player.press("jouer");
     await player.reach("LEVEL_MENU");
 });

@@ -1,17 +1,27 @@
 # The Debian packages that the project needs, and the means to get them. Sourced by ./play and ./test.
 # shellcheck shell=bash disable=SC2034
 
-GAME_PACKAGES=(g++ cmake ninja-build pkg-config fonts-cabin libsdl2-dev libsdl2-mixer-dev libcairo2-dev
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config fonts-cabin libsdl2-dev libsdl2-mixer-dev libx11-dev libcairo2-dev
                libpango1.0-dev libfontconfig-dev libicu-dev libpugixml-dev)
 WEB_PACKAGES=(cmake ninja-build emscripten fonts-cabin python3 python3-fonttools python3-brotli)
-TEST_PACKAGES=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin python3 python3-numpy lame
-               chromium)
+FORMAT_PACKAGES=(clang-format)
+TEST_PACKAGES=(git libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin python3 python3-numpy lame xvfb)
+BROWSER_PACKAGES=(chromium)
+
+# Where the installation writes what it does: some thousands of lines that only matter when it fails.
+INSTALL_LOG=build/install.log
 
 is_installed() {
     [ "$(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
 }
 
-# install_missing PACKAGE...: installs those that are not there. Without Debian's tools it only names them.
+# npm_unless_present: names Debian's npm when no npm is on the PATH. A node from another source than Debian brings
+# its own npm, and Debian's conflicts with it.
+npm_unless_present() {
+    command -v npm >/dev/null || echo npm
+}
+
+# install_missing PACKAGE...: installs those that are not there, in one go. Without Debian's tools it only names them.
 install_missing() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: make sure that you have what it calls $*" >&2
@@ -19,7 +29,10 @@ install_missing() {
     fi
 
     local package missing=() as_root=()
+    local -A seen=()
     for package in "$@"; do
+        [ -z "${seen[$package]:-}" ] || continue
+        seen[$package]=1
         is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
@@ -30,8 +43,17 @@ install_missing() {
             return 1
         fi
         as_root=(sudo)
+        # Asks for the password now, before the line below is begun.
+        sudo -v
     fi
-    echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p "$(dirname "$INSTALL_LOG")"
+    printf 'Installing %s (log in %s)... ' "${missing[*]}" "$INSTALL_LOG" >&2
+    if ! { "${as_root[@]}" apt-get update &&
+           "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+         } </dev/null >"$INSTALL_LOG" 2>&1; then
+        echo "failed:" >&2
+        tail -n 15 "$INSTALL_LOG" >&2
+        return 1
+    fi
+    echo "done, $(grep -c '^Setting up ' "$INSTALL_LOG") packages in all." >&2
 }

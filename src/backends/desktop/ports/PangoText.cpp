@@ -160,9 +160,10 @@ int PangoText::collate(std::string_view a, std::string_view b) const {
 }  // namespace velmora::desktop
 
 #ifdef VELMORA_SANITIZE
-/// Fontconfig holds its memory through offsets, which the leak checker cannot follow.
+/// Fontconfig holds its memory through offsets, which the leak checker cannot follow. D-Bus, which SDL opens under X11,
+/// keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options() {

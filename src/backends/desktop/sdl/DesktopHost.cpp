@@ -78,9 +78,10 @@ void DesktopHost::paint() {
     const SDL_Surface* pixels = window_.isMinimized() ? nullptr : window_.surface();
     if (!pixels) return;
     // Made for each frame, since SDL may replace the pixels between two.
+    const platform::PixelRect shown = window_.shownPixels(*pixels);
     CairoCanvas screen(text_, CairoCanvas::Surface(cairo_image_surface_create_for_data(
-                                  static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24, pixels->w, pixels->h,
-                                  pixels->pitch)));
+                                  static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24, shown.width,
+                                  shown.height, pixels->pitch)));
     const std::vector<platform::PixelRect> painted = runtime_.paint(screen);
     cairo_surface_flush(screen.surface());
     window_.present(painted);

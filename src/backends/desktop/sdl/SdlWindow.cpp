@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "backends/common/WebAddress.h"
 #include "backends/desktop/sdl/MutedStandardError.h"
+#include "backends/desktop/sdl/X11Window.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Viewport.h"
 
@@ -69,7 +71,17 @@ bool SdlWindow::isFullScreen() const {
 }
 
 void SdlWindow::setFullScreen(bool fullScreen) {
+    const std::optional<platform::PixelRect> place = x11Place(window_.get());
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!isBareX11(window_.get())) return;
+    SDL_Rect screen;
+    if (fullScreen && place && !placeBeforeFullScreen_ &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &screen) == 0) {
+        placeBeforeFullScreen_ = place;
+        x11Move(window_.get(), {screen.x, screen.y, screen.w, screen.h});
+    } else if (!fullScreen && placeBeforeFullScreen_) {
+        x11Move(window_.get(), *std::exchange(placeBeforeFullScreen_, std::nullopt));
+    }
 }
 
 void SdlWindow::setHandCursor(bool shown) {
@@ -97,6 +109,12 @@ SDL_Surface* SdlWindow::surface() const {
     return pixels && pixels->format->BytesPerPixel == 4 ? pixels : nullptr;
 }
 
+platform::PixelRect SdlWindow::shownPixels(const SDL_Surface& pixels) const {
+    const std::optional<platform::PixelRect> shown = x11Place(window_.get());
+    if (!shown) return {0, 0, pixels.w, pixels.h};
+    return {0, 0, std::clamp(shown->width, 1, pixels.w), std::clamp(shown->height, 1, pixels.h)};
+}
+
 void SdlWindow::present(const std::vector<platform::PixelRect>& parts) const {
     std::vector<SDL_Rect> rects;
     for (const platform::PixelRect& part : parts) rects.push_back({part.x, part.y, part.width, part.height});
@@ -109,7 +127,8 @@ platform::Point SdlWindow::toStage(int x, int y) const {
     const SDL_Surface* pixels = surface();
     if (!pixels) return {};
     const double density = static_cast<double>(pixels->w) / width;
-    return platform::Viewport::fitting(pixels->w, pixels->h).toStage({x * density, y * density});
+    const platform::PixelRect shown = shownPixels(*pixels);
+    return platform::Viewport::fitting(shown.width, shown.height).toStage({x * density, y * density});
 }
 
 }  // namespace velmora::desktop

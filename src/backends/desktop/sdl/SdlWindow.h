@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     /// The pixels to paint on, 32 bits each. A resize replaces them. Null while the system has none to give.
     SDL_Surface* surface() const;
+    /// How many of the surface's pixels show, from its top left corner: all of them, unless SDL is wrong about the
+    /// window's size. Asked of the display system each time, since SDL may not tell when it learns better.
+    platform::PixelRect shownPixels(const SDL_Surface& pixels) const;
     void present(const std::vector<platform::PixelRect>& parts) const;
     /// The point of the stage under a position that the system gives for the mouse.
     platform::Point toStage(int x, int y) const;
@@ -50,6 +54,8 @@ private:
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    /// Where the window was before it covered the screen by itself, for want of a window manager.
+    std::optional<platform::PixelRect> placeBeforeFullScreen_;
 };
 
 }  // namespace velmora::desktop

@@ -2,8 +2,33 @@
 
 import { beginTouch, endTouch } from "./gestures.js";
 
+/** Runs the game while its page is seen and has the focus, unless something else holds it. */
+export class Running {
+    #game;
+    #focused = true;
+    #held = false;
+
+    constructor(game) {
+        this.#game = game;
+    }
+
+    setFocused(focused) {
+        this.#focused = focused;
+        this.#apply();
+    }
+
+    setHeld(held) {
+        this.#held = held;
+        this.#apply();
+    }
+
+    #apply() {
+        this.#game.setActive(this.#focused && !this.#held);
+    }
+}
+
 /** `onGesture` is called whenever the browser is sure to count a press as the player's own. */
-export function connectPointer(canvas, game, onGesture) {
+export function connectPointer(canvas, game, running, onGesture) {
     const place = (event) => {
         const box = canvas.getBoundingClientRect();
         return [
@@ -21,7 +46,7 @@ export function connectPointer(canvas, game, onGesture) {
         canvas.setPointerCapture(event.pointerId);
         if (event.pointerType === "mouse") onGesture();
         else beginTouch();
-        game.setActive(true);
+        running.setFocused(true);
         game.pointerDown(...place(event));
     });
     on("pointermove", (event) => game.pointerMove(...place(event)));
@@ -42,8 +67,8 @@ export function connectPointer(canvas, game, onGesture) {
     });
 }
 
-export function connectFocus(game) {
-    document.addEventListener("visibilitychange", () => game.setActive(!document.hidden));
-    window.addEventListener("blur", () => game.setActive(false));
-    window.addEventListener("focus", () => game.setActive(true));
+export function connectFocus(running) {
+    document.addEventListener("visibilitychange", () => running.setFocused(!document.hidden));
+    window.addEventListener("blur", () => running.setFocused(false));
+    window.addEventListener("focus", () => running.setFocused(true));
 }

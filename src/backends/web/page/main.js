@@ -4,7 +4,8 @@ import createProgram from "../velmora.js";
 import { Audio } from "./audio.js";
 import { download, Files } from "./files.js";
 import { page, social } from "./hosting.js";
-import { connectFocus, connectPointer } from "./input.js";
+import { connectFocus, connectPointer, Running } from "./input.js";
+import { followOrientation, showTurnHint } from "./orientation.js";
 import { images, Surface } from "./surface.js";
 import { loadFonts, text } from "./text.js";
 import { GameWindow } from "./window.js";
@@ -45,6 +46,7 @@ function runFrames(canvas, game) {
 }
 
 async function start() {
+    showTurnHint();
     const [program] = await Promise.all([loadProgram(), loadFonts(download)]);
     const canvas = document.getElementById("game");
     const audio = new Audio();
@@ -65,8 +67,11 @@ async function start() {
         window.inspectVelmora = () => JSON.parse(game.inspect());
     }
 
-    connectPointer(canvas, game, () => audio.unlock());
-    connectFocus(game);
+    const running = new Running(game);
+    connectPointer(canvas, game, running, () => audio.unlock());
+    connectFocus(running);
+    // Paused as when the page loses the focus, rather than running the year behind the hint.
+    followOrientation((upright) => running.setHeld(upright));
     canvas.addEventListener("contextrestored", () => game.repaintAll());
     document.getElementById("notice").hidden = true;
     runFrames(canvas, game);
