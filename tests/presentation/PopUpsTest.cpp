@@ -99,6 +99,23 @@ TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrameWithADecimalComma) {
     EXPECT_THAT(game.states(), ElementsAre("INGAME"));
 }
 
+TEST(GradeWindows, ReportsOfOneDayMakeOneGradeEachInTheOrderAskedFor) {
+    PlayedGame game(event(0, "NOTES") + event(0, "RESULTS"));
+    game.startLevel();
+    game.runUntil(Game::RESULTS);
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "NOTES", "RESULTS"));
+    // The semester without work gives 10 against an annual 12, and the exam counts it: ((10 + 12) / 2 - 2 x 2 / 3) /
+    // 0.85.
+    EXPECT_EQ(game.text("average"), "11,4");
+    game.click("closeButton");
+    EXPECT_EQ(game.text("average"), "10,0");
+    game.click("closeButton");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+    States made;
+    for (const auto& note : game.state().notes) made.push_back(note.type);
+    EXPECT_THAT(made, ElementsAre("SEMESTER", "BAC"));
+}
+
 std::string step(int day, std::string_view label, std::string_view text = "Texte") {
     return event(day, "CREATE_TUTO_MESSAGE", {label, text});
 }
