@@ -7,17 +7,15 @@
 
 namespace velmora {
 
-/// The months of the school year.
+/// The months of the calendar, from the start of the school year.
 struct Months {
     static constexpr int DAYS_PER_MONTH = 30;
-    static constexpr std::array<std::string_view, 11> NAMES = {"Septembre", "Octobre", "Novembre", "Décembre",
+    static constexpr std::array<std::string_view, 12> NAMES = {"Septembre", "Octobre", "Novembre", "Décembre",
                                                                "Janvier",   "Février", "Mars",     "Avril",
-                                                               "Mai",       "Juin",    "Juillet"};
+                                                               "Mai",       "Juin",    "Juillet",  "Août"};
 
-    /// Counts from 0; empty for a month outside the school year.
-    static constexpr std::string_view name(std::int64_t month) {
-        return month >= 0 && month < std::ssize(NAMES) ? NAMES[static_cast<std::size_t>(month)] : std::string_view{};
-    }
+    /// Counts from 0. The school year ends in July, and a later month is the summer's or that of a later year.
+    static constexpr std::string_view name(std::uint64_t month) { return NAMES[month % NAMES.size()]; }
 };
 
 }  // namespace velmora

@@ -11,8 +11,7 @@ struct KVZFormFlags {
     /// Mirrors `KVZ::close` of the running level.
     bool staticClose = false;
 
-    /// Back to the search tab alone, as every level starts. A player who has validated a wish once is not reminded
-    /// again.
+    /// Back to the search tab alone, as every level starts.
     void init() {
         searchEnable = true;
         resultsEnable = false;

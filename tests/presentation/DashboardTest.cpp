@@ -64,9 +64,12 @@ TEST_F(DashboardTest, DaysReadAsDates) {
     add("a", 0, 75);
     add("b", 120, 210);
     add("c", 270, 329);
+    add("summer", 300, 330);
+    add("next year", 345, 390);
     game.click("dashboard_button");
     EXPECT_THAT(column("dates"),
-                ElementsAre("du 1 Septembre au 15 Novembre", "du 1 Janvier au 31 Mars", "du 31 Mai au 29 Juillet"));
+                ElementsAre("du 1 Septembre au 15 Novembre", "du 1 Janvier au 31 Mars", "du 31 Mai au 29 Juillet",
+                            "du 1 Juillet au 1 Août", "du 15 Août au 1 Octobre"));
 }
 
 TEST_F(DashboardTest, TheBadgeAndTheMarksLastUntilThePlayerHasLooked) {

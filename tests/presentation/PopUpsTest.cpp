@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/Numbers.h"
 #include "support/PlayedGame.h"
 
 namespace velmora::test {
@@ -79,18 +78,42 @@ TEST(Messages, EachTypeHasItsOwnPopUp) {
     EXPECT_EQ(game.text("text"), "Dessous");
 }
 
-TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrame) {
+TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrameWithADecimalComma) {
     PlayedGame game;
-    game.startLevel("level1");
-    for (const auto& [action, comment] : {std::pair{"NOTES", "message"}, {"NOTES", "message"}, {"RESULTS", "result"}}) {
+    game.configureLevel("level1");
+    game.click("note13");
+    game.click("nextButton");
+    game.runUntil(Game::INGAME);
+    // No work done: each semester loses two points, and the exam gives ((10 + 13) / 2 - 3 x 2 / 3) / 0.85.
+    const struct {
+        const char *action, *comment, *grade;
+    } reports[] = {{"NOTES", "message", "11,0"}, {"NOTES", "message", "9,0"}, {"RESULTS", "result", "11,2"}};
+    for (const auto& [action, comment, grade] : reports) {
         game.app().services().actions.request(action);
         game.run(2);
-        EXPECT_EQ(game.text("average"), platform::formatFixed(game.state().notes.back().note, 1));
+        EXPECT_EQ(game.text("average"), grade);
         EXPECT_NE(game.text(comment), "");
         EXPECT_EQ(game.clip("perso").currentLabel(), "Torvin");
         game.click("closeButton");
     }
     EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+}
+
+TEST(GradeWindows, ReportsOfOneDayMakeOneGradeEachInTheOrderAskedFor) {
+    PlayedGame game(event(0, "NOTES") + event(0, "RESULTS"));
+    game.startLevel();
+    game.runUntil(Game::RESULTS);
+    EXPECT_THAT(game.states(), ElementsAre("INGAME", "NOTES", "RESULTS"));
+    // The semester without work gives 10 against an annual 12, and the exam counts it: ((10 + 12) / 2 - 2 x 2 / 3) /
+    // 0.85.
+    EXPECT_EQ(game.text("average"), "11,4");
+    game.click("closeButton");
+    EXPECT_EQ(game.text("average"), "10,0");
+    game.click("closeButton");
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+    States made;
+    for (const auto& note : game.state().notes) made.push_back(note.type);
+    EXPECT_THAT(made, ElementsAre("SEMESTER", "BAC"));
 }
 
 std::string step(int day, std::string_view label, std::string_view text = "Texte") {

@@ -61,17 +61,27 @@ TEST_F(Wishes, ClosingTheOrderingLeavesOnlyTheWishesTab) {
     EXPECT_TRUE(tabs.wishesEnable && !tabs.searchEnable && !tabs.resultsEnable);
 }
 
-TEST_F(Wishes, ABetterProposalDropsOnlyTheHeldWishesRankedAfterIt) {
+TEST_F(Wishes, ABetterProposalThatStillStandsDropsOnlyTheHeldWishesRankedAfterIt) {
     const auto better = wish(1, Wish::ACCEPTED_BUT);
     const auto proposal = wish(2, Wish::AVAILABLE);
     wish(3, Wish::ACCEPTED_BUT);
     const auto last = wish(4, Wish::CONFIRMED, "b");
-    sim.wishes->clearAcceptedBut();
+    const std::vector<const Wish*> earlier = {proposal.get()};
+    sim.wishes->clearAcceptedBut(earlier);
     frames();
     EXPECT_EQ(all<Wish>().size(), 4U) << "nothing goes while a wish is confirmed";
 
     last->status = Wish::ACCEPTED_BUT;
-    sim.wishes->clearAcceptedBut();
+    sim.wishes->clearAcceptedBut({});
+    frames();
+    EXPECT_EQ(all<Wish>().size(), 4U) << "nor for a proposal that has only just come";
+    proposal->status = Wish::INDISPONIBLE;
+    sim.wishes->clearAcceptedBut(earlier);
+    frames();
+    EXPECT_EQ(all<Wish>().size(), 4U) << "nor for one that has just gone";
+
+    proposal->status = Wish::AVAILABLE;
+    sim.wishes->clearAcceptedBut(earlier);
     frames();
     EXPECT_THAT(all<Wish>(), ElementsAre(better.get(), proposal.get()));
 }

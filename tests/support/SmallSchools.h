@@ -4,7 +4,7 @@
 #include <string>
 
 /// Four schools for the tests of the admission form. Three of them admit everyone and teach the BTS in four sectors,
-/// which makes twelve results; École Haute admits nobody, and lies in no region of the map.
+/// which makes twelve results; École Haute admits nobody unless told otherwise, and lies in no region of the map.
 namespace velmora::small_schools {
 
 inline const std::string LONGEST_TYPE = "CPGE économique et commerciale (option générale et technologique)";
@@ -15,17 +15,19 @@ inline std::string element(const std::string& name, const std::string& content) 
     return "<" + name + ">" + content + "</" + name + ">";
 }
 
-inline std::string universities() {
+inline constexpr int NOBODY = 30;
+
+inline std::string universities(int highRequiredNote = NOBODY) {
     const auto school = [](const char* id, const char* category, const char* type, const char* region,
-                           const char* more) {
+                           const std::string& more) {
         return element("university", element("id", id) + element("category", category) + element("type", type) +
                                          element("region", region) + element("campus", "Internat") + more);
     };
-    return element("universities",
-                   school("Lycée Ouvert", "Lycée", "Public", "A - Nord-Ouest", "<x>10</x><y>-5</y>") +
-                       school("Institut Libre", "Institut", "Privé", "B - Nord-Est", "") +
-                       school("Campus Sud", "Lycée", "Public", "C - Sud-Est", "") +
-                       school("École Haute", "Lycée", "Public", "Z - Ailleurs", "<requiredNote>30</requiredNote>"));
+    return element("universities", school("Lycée Ouvert", "Lycée", "Public", "A - Nord-Ouest", "<x>10</x><y>-5</y>") +
+                                       school("Institut Libre", "Institut", "Privé", "B - Nord-Est", "") +
+                                       school("Campus Sud", "Lycée", "Public", "C - Sud-Est", "") +
+                                       school("École Haute", "Lycée", "Public", "Z - Ailleurs",
+                                              element("requiredNote", std::to_string(highRequiredNote))));
 }
 
 inline std::string formationTypes() {

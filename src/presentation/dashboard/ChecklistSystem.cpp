@@ -18,7 +18,7 @@ namespace {
 
 constexpr double ROW_PITCH = ChecklistTask::HEIGHT + 5;
 
-/// Day 75 is "15 Novembre".
+/// Day 75 is "15 Novembre", day 330 "1 Août" and day 360 "1 Septembre" again.
 std::string dateText(std::uint32_t day) {
     constexpr std::uint32_t APRIL = 7;
     constexpr std::uint32_t JUNE = 9;
@@ -27,7 +27,8 @@ std::string dateText(std::uint32_t day) {
     std::uint32_t dayOfMonth = day % Months::DAYS_PER_MONTH;
     if (dayOfMonth == 0) {
         // Two of the procedure's deadlines fall on the last day of March and of May.
-        const bool deadline = month == APRIL || month == JUNE;
+        const std::uint32_t inYear = month % Months::NAMES.size();
+        const bool deadline = inYear == APRIL || inYear == JUNE;
         dayOfMonth = deadline ? 31 : 1;
         if (deadline) --month;
     }

@@ -1,5 +1,7 @@
 #include "presentation/popups/NoteGuiSystem.h"
 
+#include <algorithm>
+
 #include "constants/Groups.h"
 #include "presentation/Lookups.h"
 #include "simulation/components/GameLevel.h"
@@ -22,13 +24,16 @@ void NoteGuiSystem::process() {
 template <class Window>
 void NoteGuiSystem::display(std::string_view noteType) {
     // The group has a grade in the frame in which it is made, which is the window's first; the members a frame later.
+    // Reports asked for together are graded together, so the newest grade of all may be the other window's.
     const auto notes = world().getGroupManager().getEntities(Groups::NOTE);
+    const auto newest = std::find_if(notes.rbegin(), notes.rend(), [noteType](const ruxa::Entity* entity) {
+        return entity->getComponent<Note>()->type == noteType;
+    });
     const auto window = gui_->getViewComponent<Window>();
-    if (!window || notes.empty()) return;
-    const Note& note = *notes.back()->getComponent<Note>();
-    if (note.type != noteType) return;
+    if (!window || newest == notes.rend()) return;
 
-    window->displayNotes(note);
+    const ruxa::Entity& note = **newest;
+    window->displayNotes(*note.getComponent<Note>());
     if (const GameLevel* level = levels_.getCurrentGameLevel()) fill::label(*window, "perso", level->name);
 }
 

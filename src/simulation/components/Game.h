@@ -63,8 +63,9 @@ public:
     bool containsState(std::string_view name) const;
     /// Bottom first.
     const std::vector<std::string>& getStateStack() const { return stack_; }
-    /// Identifies the push that put the top state there. It survives being covered, and a later push has a higher one.
-    std::uint64_t getTopPushId() const { return pushIds_.back(); }
+    /// Identifies the push that put each state of the stack there, bottom first. An id survives its state being
+    /// covered, and a later push has a higher one.
+    const std::vector<std::uint64_t>& getPushIds() const { return pushIds_; }
 
 private:
     void admitName(std::string_view name) const;

@@ -8,7 +8,11 @@ namespace velmora {
 /// How far the admission procedure of the running level is still open.
 class KVZ final : public ruxa::Component {
 public:
-    explicit KVZ(KVZFormFlags& formFlags) : formFlags_(formFlags) { setClose(false); }
+    /// Made as a level starts, which also brings back the admission form's reminder to validate a wish.
+    explicit KVZ(KVZFormFlags& formFlags) : formFlags_(formFlags) {
+        setClose(false);
+        formFlags_.oneWishValidated = false;
+    }
 
     /// The wish list is closed.
     bool close() const { return close_; }

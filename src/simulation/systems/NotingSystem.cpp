@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "constants/ActivityNames.h"
+#include "constants/Groups.h"
 #include "constants/Names.h"
 #include "constants/Notes.h"
 #include "constants/Sounds.h"
@@ -58,8 +59,19 @@ NotingSystem::NotingSystem(const Game& game, const ActivitySystem& activities,
       sounds_(sounds) {}
 
 void NotingSystem::process() {
-    if (grading_.claim(game_, Game::NOTES)) makeSemesterNote();
-    if (grading_.claim(game_, Game::RESULTS)) makeBacNote();
+    const auto isReport = [](std::string_view state) { return state == Game::NOTES || state == Game::RESULTS; };
+    if (!isReport(game_.getState())) return;
+    // Reports asked for together show the last first: each is graded then, in the order of the requests, so that the
+    // exam counts the semester asked for with it.
+    const std::vector<std::string>& stack = game_.getStateStack();
+    for (std::size_t index = 0; index < stack.size(); ++index) {
+        if (!isReport(stack[index]) || !grading_.claimAt(game_, index)) continue;
+        if (stack[index] == Game::NOTES) {
+            makeSemesterNote();
+        } else {
+            makeBacNote();
+        }
+    }
 }
 
 double NotingSystem::getSemestersAverage() const {
@@ -90,9 +102,14 @@ double NotingSystem::Tally::mean() const {
     return count > 0 ? sum / count : std::numeric_limits<double>::quiet_NaN();
 }
 
+std::span<ruxa::Entity* const> NotingSystem::notes() const {
+    // The group holds a grade from the moment it is made, the members only from the next frame.
+    return world().getGroupManager().getEntities(Groups::NOTE);
+}
+
 NotingSystem::Tally NotingSystem::tally(std::string_view type) const {
     Tally result;
-    for (const ruxa::Entity* entity : actives()) {
+    for (const ruxa::Entity* entity : notes()) {
         const Note& note = *entity->getComponent<Note>();
         if (note.type != type) continue;
         result.sum += note.note();
@@ -102,7 +119,7 @@ NotingSystem::Tally NotingSystem::tally(std::string_view type) const {
 }
 
 void NotingSystem::makeSemesterNote() {
-    const double previous = actives().empty() ? annualNote() : actives().back()->getComponent<Note>()->note();
+    const double previous = notes().empty() ? annualNote() : notes().back()->getComponent<Note>()->note();
     const double work = workDone(ActivityNames::COURS) + workDone(ActivityNames::REVISION);
     // The change is worked out first, so that half the work leaves any previous grade exactly as it was.
     const double grade = previous + (2 * work - 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,7 @@ private:
         double mean() const;
     };
 
+    std::span<ruxa::Entity* const> notes() const;
     Tally tally(std::string_view type) const;
     void makeSemesterNote();
     void makeBacNote();

@@ -51,7 +51,13 @@ void ValidationSystem::process() {
     if (!notice_.claim(game_, Game::VALIDATION)) return;
     if (currentPhase_ == BEFORE_PRE_VALIDATION || currentPhase_ >= LAST_PHASE) return;
     ++currentPhase_;
-    if (!wishes_.confirmedWish()) wishes_.clearAcceptedBut();
+    std::vector<const Wish*> proposals;  // Those that the player could answer until now.
+    for (const Wish* wish : wishesInOrderMade()) {
+        if (wish->status == Wish::AVAILABLE) proposals.push_back(wish);
+    }
+    preValidateWishes();
+    // A held place is given up only for a better proposal that this phase's judgement still makes.
+    if (!wishes_.confirmedWish()) wishes_.clearAcceptedBut(proposals);
     validateWishes();
 }
 
@@ -115,7 +121,6 @@ void ValidationSystem::removed(ruxa::Entity& /*school*/) {
 }
 
 void ValidationSystem::validateWishes() {
-    preValidateWishes();
     Log::d(this, "validateWishes", currentPhase_);
 
     const std::vector<Wish*> wishes = wishesInOrderMade();

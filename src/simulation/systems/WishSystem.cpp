@@ -92,12 +92,17 @@ void WishSystem::markPanic() {
     for (const ruxa::Entity* entity : actives()) wishOf(entity).status = Wish::PANIC;
 }
 
-void WishSystem::clearAcceptedBut() {
-    const ruxa::Entity* proposal = bestRanked(Wish::AVAILABLE);
+void WishSystem::clearAcceptedBut(std::span<const Wish* const> earlierProposals) {
+    const Wish* proposal = nullptr;
+    for (const Wish* candidate : earlierProposals) {
+        if (candidate->status == Wish::AVAILABLE && (!proposal || candidate->order < proposal->order)) {
+            proposal = candidate;
+        }
+    }
     if (!proposal || bestRanked(Wish::CONFIRMED)) return;
     for (ruxa::Entity* entity : actives()) {
         const Wish& wish = wishOf(entity);
-        if (wish.status != Wish::ACCEPTED_BUT || wish.order < wishOf(proposal).order) continue;
+        if (wish.status != Wish::ACCEPTED_BUT || wish.order < proposal->order) continue;
         Log::d(this, "clearAcceptedBut");
         entity->deleteMe();
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,9 @@ public:
     std::uint32_t getFormationTypeStarsCount() const;
 
     void markPanic();
-    /// Unless a wish is confirmed, deletes the held wishes that rank after the best proposal.
-    void clearAcceptedBut();
+    /// Unless a wish is confirmed, deletes the held wishes that rank after the best of these proposals that still
+    /// is one. A proposal that has just come has not been offered yet, and one that has just gone offers nothing.
+    void clearAcceptedBut(std::span<const Wish* const> earlierProposals);
     void closeOrdering();
     void closeWish();
 

@@ -10,8 +10,9 @@
 
 namespace velmora::test {
 
-inline headless::HostOptions withSmallSchools(std::string operatingSystem = "Linux") {
-    return {.files = {{"xml/universities.xml", small_schools::universities()},
+inline headless::HostOptions withSmallSchools(std::string operatingSystem = "Linux",
+                                              int highRequiredNote = small_schools::NOBODY) {
+    return {.files = {{"xml/universities.xml", small_schools::universities(highRequiredNote)},
                       {"xml/formationTypes.xml", small_schools::formationTypes()},
                       {"xml/university_formation.xml", small_schools::universityFormations()},
                       {"xml/formation_bac.xml", small_schools::formationBacs()}},
@@ -26,8 +27,8 @@ protected:
     static constexpr int CPGE = 1;
     static constexpr int DUT = 3;
 
-    explicit AdmissionGame(std::string operatingSystem = "Linux")
-        : game({}, withSmallSchools(std::move(operatingSystem))) {
+    explicit AdmissionGame(std::string operatingSystem = "Linux", int highRequiredNote = small_schools::NOBODY)
+        : game({}, withSmallSchools(std::move(operatingSystem), highRequiredNote)) {
         game.startLevel();
         openForm();
     }

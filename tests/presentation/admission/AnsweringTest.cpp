@@ -120,6 +120,46 @@ TEST_F(Answering, APhaseWithoutAnyWishSaysSoAndLetsThePlayerGo) {
     EXPECT_TRUE(canLeave());
 }
 
+/// École Haute admits from a note of 9, which a first semester without work gives (10 against an annual 12) and a
+/// second one takes away (a mean of 9 gives 7).
+class AnsweringAsTheNoteMoves : public Answering {
+protected:
+    AnsweringAsTheNoteMoves() : Answering("Linux", 9) {}
+
+    void report() {
+        game.request(GameActions::NOTES);
+        game.click("closeButton");
+    }
+};
+
+TEST_F(AnsweringAsTheNoteMoves, AHeldPlaceOutlivesABetterProposalThatGoesAgain) {
+    search(DUT);
+    wish("Bois, École Haute");
+    wish("Art, Lycée Ouvert");
+    for (int line = 0; line < 2; ++line) decide(line, "btn_validate");
+    game.click("closeButton");
+    game.clickBox("S'INSCRIRE");
+    game.clickBox("Dossier");  // A selective school reads the application file.
+    game.playDay(*game.state().day + 2);
+    game.request(GameActions::KVZ_CLOSE_WISH);
+    game.request(GameActions::KVZ_CLOSE_ORDERING);
+
+    nextPhase();
+    decide(1, "btn_acceptBut");
+    report();
+    nextPhase();
+    EXPECT_THAT(wishes(), ElementsAre("École Haute AVAILABLE", "Lycée Ouvert ACCEPTED_BUT"));
+    game.request(GameActions::KVZ_CLOSE_VALIDATION);  // The player let the proposal wait until the end.
+
+    report();
+    nextPhase();
+    EXPECT_THAT(wishes(), ElementsAre("École Haute INDISPONIBLE", "Lycée Ouvert AVAILABLE"));
+    EXPECT_FALSE(canLeave());
+    decide(1, "btn_accept");
+    EXPECT_THAT(wishes(), ElementsAre("École Haute INDISPONIBLE", "Lycée Ouvert CONFIRMED"));
+    EXPECT_TRUE(canLeave());
+}
+
 TEST_P(AnsweringOnEachDevice, RenouncingTakesAConfirmationAndThenEmptiesTheList) {
     closeTheListWithThreeWishes();
     nextPhase();

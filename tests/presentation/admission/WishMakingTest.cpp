@@ -164,6 +164,7 @@ TEST_F(WishMaking, DeletingAndMovingInOneFrameKeepsTheRanksApart) {
 TEST_F(WishMaking, TheNextLevelStartsAfreshWithItsOwnStudent) {
     search(DUT);
     wish("Art, Lycée Ouvert");
+    decide(0, "btn_validate");
     game.click("closeButton");
     game.leaveLevel();
     game.startLevel("level1");
@@ -173,7 +174,7 @@ TEST_F(WishMaking, TheNextLevelStartsAfreshWithItsOwnStudent) {
     search(DUT);
     EXPECT_EQ(results().size(), 2U);
     wish("Art, Lycée Ouvert");
-    EXPECT_THAT(game.text("txt_attention"), HasSubstr("Torvin"));
+    EXPECT_THAT(game.text("txt_attention"), HasSubstr("Torvin")) << "the reminder comes back with each level";
 }
 
 // No control sends these two events.

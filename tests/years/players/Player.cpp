@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 #include "simulation/components/Game.h"
@@ -111,10 +112,14 @@ private:
         return std::stod(shown);
     }
 
+    /// Also in French: 12,9 and not 12.9.
     void expectTextsToFit() {
+        static const std::regex DECIMAL_POINT("[0-9][.][0-9]");
         for (const auto& object : seat_.look()) {
             if (object.text) {
                 EXPECT_TRUE(object.text->fits) << object.path << ": " << object.text->content;
+                EXPECT_FALSE(std::regex_search(object.text->content, DECIMAL_POINT))
+                    << object.path << ": " << object.text->content;
             }
         }
     }
