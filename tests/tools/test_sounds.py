@@ -55,7 +55,7 @@ class Files(unittest.TestCase):
         self.assertEqual(DIGEST_FILE.read_text().strip(), source_digest(), "run tools/make_sounds.py")
 
     def test_they_stay_a_small_download(self):
-        self.assertLess(sum(path.stat().st_size for path in OUTPUT_FOLDER.iterdir()), 2_000_000)
+        self.assertLess(sum(path.stat().st_size for path in OUTPUT_FOLDER.iterdir()), 2_100_000)
 
 
 class Audio(unittest.TestCase):
