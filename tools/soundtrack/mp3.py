@@ -37,11 +37,12 @@ def decode(path: Path) -> tuple[Signal, int]:
 
 
 def decode_at_synthesis_rate(path: Path) -> Signal:
-    """The samples of a file as the synthesiser made them, whatever rate the file has."""
+    """The samples of a file at the synthesiser's rate, whatever rate the file has."""
     signal, rate = decode(path)
     if rate == RATE:
         return signal
-    # The transform wraps the end round to the start: both are silent, as only loops keep the synthesis rate.
+    # Loops keep the synthesis rate, so what comes here fades in and out: the end that the transform wraps round to
+    # the start is silent.
     length = round(len(signal) * RATE / rate)
     spectrum = np.fft.rfft(signal)
     return np.fft.irfft(spectrum, length) * length / len(signal)
