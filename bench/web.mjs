@@ -10,6 +10,20 @@ const SECONDS = 12;
 
 const megabytes = (files) => (files.reduce((sum, file) => sum + file.length, 0) / 1e6).toFixed(2);
 const sizes = (files) => `${megabytes(files.map((file) => gzipSync(file)))} MB compressed, ${megabytes(files)} MB plain`;
+const KINDS = [
+    ["level scripts", /^assets\/xml\/levels\//],
+    ["sounds", /\.mp3$/],
+    ["drawings", /\.svg$/],
+    ["code", /\.(wasm|js)$/],
+    ["the rest", /./],
+];
+
+/** The plain size of each kind of file; the first kind whose pattern matches a path is its kind. */
+function sizesByKind(files) {
+    const kindOf = ({ path }) => KINDS.find(([, pattern]) => pattern.test(path))[0];
+    const size = ([kind]) => `${kind} ${megabytes(files.filter((file) => kindOf(file) === kind).map(({ body }) => body))}`;
+    return `${KINDS.map(size).join(", ")} MB`;
+}
 
 /** Runs in the page: keeps when each of the game's frames came, and how long its work took. */
 function timeFrames() {
@@ -46,7 +60,8 @@ try {
     const firstSound = player.site.served.findIndex(({ path }) => path.endsWith(".mp3"));
     const beforeMenu = player.site.served.slice(0, firstSound < 0 ? undefined : firstSound);
     console.log(`Before the main menu: ${sizes(beforeMenu.map(({ body }) => body))}`);
-    console.log(`In all: ${sizes((await builtFiles()).map(({ body }) => body))}`);
+    const site = await builtFiles();
+    console.log(`In all: ${sizes(site.map(({ body }) => body))}; plain, by kind: ${sizesByKind(site)}`);
 
     await player.launch(1);
     await reachFreeDays(player);

@@ -19,7 +19,7 @@ def main() -> None:
     OUTPUT_FOLDER.mkdir(parents=True, exist_ok=True)
     for name in names:
         sound = catalogue[name]
-        mp3.encode(render(sound), sound.path, sound.family.quality)
+        mp3.encode(render(sound), sound.path, sound.family.quality, sound.family.rate)
         print(f"{sound.path.name:32}{sound.seconds:5.1f} s{sound.path.stat().st_size / 1000:6.0f} kB")
     if set(names) == set(catalogue):
         DIGEST_FILE.write_text(source_digest() + "\n", encoding="utf-8")

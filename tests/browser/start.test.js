@@ -100,6 +100,19 @@ test("sound starts with the first press", async (t) => {
     assert.deepEqual(player.problems, []);
 });
 
+test("every sound decodes in the browser, whatever its rate", async (t) => {
+    const player = await Player.during(t);
+    const sounds = (await builtFiles()).map(({ path }) => path).filter((path) => path.endsWith(".mp3"));
+    assert.notEqual(sounds.length, 0);
+    const undecoded = await player.page.evaluate(async (paths) => {
+        const context = new OfflineAudioContext(1, 1, 44100);
+        const decode = async (path) => context.decodeAudioData(await (await fetch(path)).arrayBuffer()).catch(() => null);
+        const buffers = await Promise.all(paths.map(decode));
+        return paths.filter((path, at) => !(buffers[at]?.duration > 0.1));
+    }, sounds);
+    assert.deepEqual(undecoded, []);
+});
+
 test("a mouse plays too, under a hand cursor", async (t) => {
     const player = await Player.during(t, { device: { viewport: { width: 1280, height: 720 } } });
     const { x, y } = player.toWindow((await player.see("jouer", (button) => button.press)).press);

@@ -18,6 +18,9 @@ from soundtrack.notation import Note
 
 CATALOGUE = read_catalogue()
 MAJOR_SCALE = np.array([0, 2, 4, 5, 7, 9, 11, 12])
+# One of each family, so that every way of encoding is heard.
+ONE_OF_EACH_FAMILY = ("music_tutorial", "scene_gouter", "screen_victory", "screen_message", "clic_Menu_02c")
+THIRD_OCTAVES = 125 * 2 ** (np.arange(19) / 3)
 
 
 def share_in_key(signal, key):
@@ -34,6 +37,13 @@ def share_in_key(signal, key):
     return peaks[on_scale].sum() / peaks.sum()
 
 
+def third_octave_levels(signal):
+    """The power of a whole sound in each third of an octave from 125 Hz to 8 kHz, in decibels."""
+    power, hertz = np.abs(np.fft.rfft(signal)) ** 2, np.fft.rfftfreq(len(signal), 1 / RATE)
+    edges = np.outer(THIRD_OCTAVES, 2 ** np.array([-1 / 6, 1 / 6]))
+    return 10 * np.log10([power[(hertz >= low) & (hertz < high)].sum() for low, high in edges])
+
+
 class Files(unittest.TestCase):
     def test_manifest_descriptions_and_files_agree(self):
         sources = (item.get("source", "") for item in ElementTree.parse(ROOT / "assets/xml/assets.xml").iter("item"))
@@ -45,13 +55,13 @@ class Files(unittest.TestCase):
         self.assertEqual(DIGEST_FILE.read_text().strip(), source_digest(), "run tools/make_sounds.py")
 
     def test_they_stay_a_small_download(self):
-        self.assertLess(sum(path.stat().st_size for path in OUTPUT_FOLDER.iterdir()), 3_000_000)
+        self.assertLess(sum(path.stat().st_size for path in OUTPUT_FOLDER.iterdir()), 2_100_000)
 
 
 class Audio(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.sounds = [(sound, mp3.decode(sound.path)) for sound in CATALOGUE.values()]
+        cls.sounds = [(sound, mp3.decode_at_synthesis_rate(sound.path)) for sound in CATALOGUE.values()]
         cls.loops = [(sound, signal) for sound, signal in cls.sounds if sound.family.loops]
 
     def test_nothing_comes_near_clipping(self):
@@ -73,6 +83,7 @@ class Audio(unittest.TestCase):
     def test_loops_keep_time_and_join_smoothly(self):
         for sound, signal in self.loops:
             with self.subTest(sound.name):
+                self.assertEqual(mp3.decode(sound.path)[1], RATE, "the players would resample it, and its seam with it")
                 self.assertEqual(len(signal), samples(sound.seconds), "the encoder's padding would be a gap")
                 seam, around = samples(0.1), samples(0.002)
                 treble = band(np.roll(signal, seam)[: 2 * seam], 3000, 20000)
@@ -88,11 +99,26 @@ class Audio(unittest.TestCase):
 
 
 class Synthesiser(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pairs = []
+        for name in ONE_OF_EACH_FAMILY:
+            fresh, committed = render(CATALOGUE[name]), mp3.decode_at_synthesis_rate(CATALOGUE[name].path)
+            length = min(len(fresh), len(committed))
+            cls.pairs.append((name, fresh[:length], committed[:length]))
+
     def test_it_gives_what_was_committed(self):
-        for name in ("screen_victory", "scene_gouter"):
+        for name, fresh, committed in self.pairs:
             with self.subTest(name):
-                fresh, committed = render(CATALOGUE[name]), mp3.decode(CATALOGUE[name].path)
                 self.assertGreater(np.corrcoef(fresh, committed)[0, 1], 0.97)
+
+    def test_the_encoding_keeps_every_band_that_is_heard(self):
+        for name, fresh, committed in self.pairs:
+            with self.subTest(name):
+                made, kept = third_octave_levels(fresh), third_octave_levels(committed)
+                # Bands 40 dB under the strongest are masked by it, and hold too little to measure well.
+                change = np.where(made > made.max() - 40, np.abs(kept - made), 0)
+                self.assertLess(change.max(), 1.5, f"{THIRD_OCTAVES[change.argmax()]:.0f} Hz changed")
 
     def test_loudness_matches_the_reference_tone(self):
         self.assertAlmostEqual(loudness(np.sin(2 * np.pi * 997 * times(2))), -3.01, delta=0.2)

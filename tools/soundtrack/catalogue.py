@@ -7,6 +7,7 @@ from pathlib import Path
 from typing import Any
 
 from . import notation
+from .dsp import RATE
 from .notation import Note
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -27,6 +28,7 @@ class Family:
     fade_in: float = 0.001
     fade_out: float = 0.05
     loops: bool = False
+    rate: int = RATE
 
 
 @dataclass(frozen=True)

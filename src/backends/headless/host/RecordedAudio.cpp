@@ -6,23 +6,34 @@
 namespace velmora::headless {
 namespace {
 
-/// Adds up the frames of an MPEG-1 layer III stream.
-double durationMs(std::string_view mp3) {
-    constexpr std::array<std::size_t, 16> KILOBITS{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    constexpr std::array<std::size_t, 4> SAMPLE_RATES{44100, 48000, 32000, 0};
-    constexpr std::size_t SAMPLES_PER_FRAME = 1152;
+/// How one version of MPEG audio lays out its layer III frames.
+struct Layout {
+    std::array<std::size_t, 16> kilobits;
+    std::array<std::size_t, 4> sampleRates;
+    std::size_t samplesPerFrame;
+};
 
+// MPEG-1, and MPEG-2 for the lower rates, by the version bits of a frame header.
+constexpr Layout MPEG1{
+    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}, {44100, 48000, 32000, 0}, 1152};
+constexpr Layout MPEG2{
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}, {22050, 24000, 16000, 0}, 576};
+
+/// Adds up the frames of a layer III stream.
+double durationMs(std::string_view mp3) {
     double duration = 0;
     for (std::size_t at = 0; at + 4 <= mp3.size();) {
         const auto byte = [&](std::size_t offset) { return std::size_t{static_cast<unsigned char>(mp3[at + offset])}; };
-        const std::size_t kilobits = KILOBITS[byte(2) >> 4U];
-        const std::size_t rate = SAMPLE_RATES[byte(2) >> 2U & 3U];
-        if (byte(0) != 0xFF || (byte(1) & 0xFEU) != 0xFA || kilobits == 0 || rate == 0) {
+        const std::size_t version = byte(1) & 0xFEU;
+        const Layout* layout = version == 0xFAU ? &MPEG1 : version == 0xF2U ? &MPEG2 : nullptr;
+        const std::size_t kilobits = layout ? layout->kilobits[byte(2) >> 4U] : 0;
+        const std::size_t rate = layout ? layout->sampleRates[byte(2) >> 2U & 3U] : 0;
+        if (byte(0) != 0xFF || kilobits == 0 || rate == 0) {
             ++at;
             continue;
         }
-        duration += 1000.0 * SAMPLES_PER_FRAME / static_cast<double>(rate);
-        at += SAMPLES_PER_FRAME / 8 * 1000 * kilobits / rate + (byte(2) >> 1U & 1U);
+        duration += 1000.0 * static_cast<double>(layout->samplesPerFrame) / static_cast<double>(rate);
+        at += layout->samplesPerFrame / 8 * 1000 * kilobits / rate + (byte(2) >> 1U & 1U);
     }
     return duration > 0 ? duration : RecordedAudio::DEFAULT_DURATION_MS;
 }
