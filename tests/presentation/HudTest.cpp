@@ -2,6 +2,7 @@
 
 #include "app/Simulation.h"
 #include "constants/Names.h"
+#include "platform/display/Button.h"
 #include "simulation/components/Calendar.h"
 #include "support/PlayedGame.h"
 
@@ -79,6 +80,16 @@ TEST_F(HudTest, AnUnavailableActivityIsGreyAndAnObligationYellow) {
 TEST_F(HudTest, TheGaugesShowEnergyAndMood) {
     EXPECT_EQ(gauge("Énergie"), 51);
     EXPECT_EQ(gauge("MORAL"), 76);
+}
+
+TEST_F(HudTest, TheEnergyBoxOnlyShowsTheGauge) {
+    const platform::Clip& energy = game.box("Énergie");
+    for (const headless::TreeObject& object : game.tree()) {
+        if (!object.object->isWithin(energy)) continue;
+        EXPECT_FALSE(object.press) << object.path;
+        EXPECT_FALSE(object.object->handCursor()) << object.path;
+        EXPECT_FALSE(dynamic_cast<const platform::Button*>(object.object.get())) << object.path << " looks pressed";
+    }
 }
 
 TEST_F(HudTest, AHighlightLastsUntilItIsFollowed) {
