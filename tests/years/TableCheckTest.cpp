@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "constants/Assets.h"
 #include "constants/Sounds.h"
@@ -131,6 +134,41 @@ TEST(Tables, SchoolsAndFormationTypesFitEveryFieldThatShowsThem) {
     }
 }
 
+// The form refuses a formation that the student's baccalaureate does not lead to, so that refusal must be foreseeable:
+// each type's selection text opens with the baccalaureates that may apply, all of them and no other.
+TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
+    const std::map<std::string, std::string, std::less<>> wordFor = {{"BAC", "général (S, ES, L)"},
+                                                                     {"BAC PRO", "pro"},
+                                                                     {"BAC ST2S", "ST2S"},
+                                                                     {"BAC STI", "STI2D"},
+                                                                     {"BAC STMG", "STMG"}};
+    const Content content;
+    for (const LevelEntry& level : content.levels()) ASSERT_TRUE(wordFor.contains(level.bacType)) << level.bacType;
+
+    const FormationFilterProxy& filter = content.tables().getFormationFilter();
+    std::set<std::string> checked;
+    for (const UniversityProxy& proxy : content.tables().getUniversityProxies()) {
+        for (const vo::FormationType& type : proxy.getFormationTypes()) {
+            if (!checked.insert(type.id).second) continue;
+            std::vector<std::string> admitted;
+            for (const auto& [bac, word] : wordFor) {
+                if (filter.checkFormationPerBacType(bac, type.id)) admitted.push_back(word);
+            }
+            ASSERT_FALSE(admitted.empty()) << type.label;
+            std::string opening = admitted.size() == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
+            if (admitted.size() == wordFor.size()) {
+                opening += "tous, pro compris";
+            } else {
+                for (std::size_t i = 0; i < admitted.size(); ++i) {
+                    opening += (i == 0 ? "" : i + 1 == admitted.size() ? " et " : ", ") + admitted[i];
+                }
+            }
+            EXPECT_TRUE(type.selection.starts_with(opening + ". ")) << type.label << ": " << type.selection;
+        }
+    }
+    EXPECT_EQ(checked.size(), content.assets().requireXml("formationTypes").children.size());
+}
+
 TEST(Tables, PersonasFitTheLevelScreensAndTheDashboard) {
     Content content;
     const auto root = content.drawing(ROOT_CLIP);
@@ -172,10 +210,7 @@ TEST(Tables, TextsFitTheirWindowsWithEveryName) {
          "result",
          {Texts::COMMENT_BAC_0_10, Texts::COMMENT_BAC_10_12, Texts::COMMENT_BAC_12_14, Texts::COMMENT_BAC_14_16,
           Texts::COMMENT_BAC_16_18, Texts::COMMENT_BAC_18_20}},
-        {"ValidationWindow",
-         "label",
-         {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3, Texts::VALIDATION_NONE_1,
-          Texts::VALIDATION_NONE_2, Texts::VALIDATION_NONE_3}},
+        {"ValidationWindow", "label", {Texts::VALIDATION_1, Texts::VALIDATION_2, Texts::VALIDATION_3}},
         {"WarningPopUp",
          "text",
          {Texts::WISH_EXIST, Texts::MAX_PERMITTED_DOMAIN, Texts::MAX_PERMITTED_PER_DOMAIN, Texts::MAX_TOTAL,
@@ -197,6 +232,23 @@ TEST(Tables, TextsFitTheirWindowsWithEveryName) {
                 const TagValue file(Texts::TAG_FILE, level.levelUrlsByDifficulty.at(MEDIUM - 1));
                 expectFits(*drawing, window.field, content.texts().localize(id, {name, file}));
             }
+        }
+    }
+}
+
+// A phase that brings no proposal shows its own text under the heading of that phase's notice.
+TEST(Tables, APhaseWithoutAProposalFitsUnderItsHeading) {
+    const std::pair<std::string_view, std::string_view> phases[] = {{Texts::VALIDATION_1, Texts::VALIDATION_NONE_1},
+                                                                    {Texts::VALIDATION_2, Texts::VALIDATION_NONE_2},
+                                                                    {Texts::VALIDATION_3, Texts::VALIDATION_NONE_3}};
+    Content content;
+    const auto window = content.drawing("ValidationWindow");
+    for (const auto& [proposal, none] : phases) {
+        for (const LevelEntry& level : content.levels()) {
+            const TagValue name(Texts::TAG_NAME, level.name);
+            const std::string notice = content.texts().localize(proposal, {name});
+            expectFits(*window, "label",
+                       notice.substr(0, notice.find('\n') + 1) + content.texts().localize(none, {name}));
         }
     }
 }
