@@ -65,19 +65,20 @@ struct SpeechBubble::PopIn {
     double most = 1;
     double share = 0;
 
-    static constexpr platform::Tweenable<PopIn> SHARE = {"share", [](const PopIn& popIn) { return popIn.share; },
-                                                         [](PopIn& popIn, double share) {
-                                                             popIn.share = share;
-                                                             const auto bubble = popIn.bubble.lock();
-                                                             if (!bubble) return;
-                                                             double scale = share >= 1 ? 1 : springAt(share);
-                                                             if (scale > 1)
-                                                                 scale = 1 + (scale - 1) * (popIn.most - 1) /
-                                                                                 (springCrest() - 1);
-                                                             bubble->setScaleX(scale);
-                                                             bubble->setScaleY(scale);
-                                                         }};
+    static const platform::Tweenable<PopIn> SHARE;
 };
+
+const platform::Tweenable<SpeechBubble::PopIn> SpeechBubble::PopIn::SHARE = {
+    "share", [](const PopIn& popIn) { return popIn.share; },
+    [](PopIn& popIn, double share) {
+        popIn.share = share;
+        const auto bubble = popIn.bubble.lock();
+        if (!bubble) return;
+        double scale = share >= 1 ? 1 : springAt(share);
+        if (scale > 1) scale = 1 + (scale - 1) * (popIn.most - 1) / (springCrest() - 1);
+        bubble->setScaleX(scale);
+        bubble->setScaleY(scale);
+    }};
 
 void SpeechBubble::show(const platform::Clip& decor, const std::shared_ptr<const Message>& message) {
     const auto bubble = decor.find<platform::Sprite>("bulle");
