@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "presentation/decor/SceneAnimator.h"
 #include "support/PlayedGame.h"
@@ -116,6 +117,34 @@ TEST(SpeechBubbles, OneThatComesWithASceneChangeReachesItsFullSize) {
     game.run(ANIMATION_FRAMES);
     EXPECT_EQ(game.text("bulle/text"), "Bonjour");
     EXPECT_EQ(game.clip("bulle").scaleX(), 1);
+}
+
+TEST(SpeechBubbles, PopInWithinTheStageAndHideNoMoreOfTheSceneThanTheirTextNeeds) {
+    const std::string longText =
+        "Je ne sais pas encore ce que je ferai l’an prochain, mais je sais que je veux apprendre un métier utile.";
+    // Rentrée has its bubble on the left, Dormir on the right.
+    for (const char* activity : {"Rentrée", "Dormir"}) {
+        PlayedGame game(event(0, "LAUNCH_ACTIVITY", {activity}));
+        game.startLevel();
+        game.playDay(0);
+        game.run(ANIMATION_FRAMES);
+        std::vector<double> widths;
+        for (const std::string& text : {std::string("Oui."), longText}) {
+            SCOPED_TRACE(std::string(activity) + ", " + text);
+            say(game, text, 1000);
+            for (int frame = 0; frame < 30; ++frame) {
+                const platform::Rect bounds = game.find("bulle")->boundsOnStage();
+                EXPECT_GE(bounds.x, 0) << frame;
+                EXPECT_GE(bounds.y, 0) << frame;
+                EXPECT_LE(bounds.right(), platform::Stage::WIDTH) << frame;
+                game.run();
+            }
+            EXPECT_TRUE(game.clip("bulle").child<platform::TextField>("text").fits());
+            widths.push_back(game.find("bulle")->boundsOnStage().width);
+            game.run(70);
+        }
+        EXPECT_LT(widths[0], widths[1] / 2) << "a short text has a small bubble";
+    }
 }
 
 TEST(SpeechBubbles, LongTextsAreSetSmaller) {

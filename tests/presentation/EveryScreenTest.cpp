@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Random.h"
+#include "platform/display/Button.h"
 #include "support/PlayedGame.h"
 
 namespace velmora::test {
@@ -66,6 +67,31 @@ TEST(EveryScreen, FitsItsTextsAndHasControlsLargeEnoughForAFinger) {
         }
     });
     EXPECT_EQ(seen.size(), 20U);
+}
+
+/// Every visible object in the tree of `root`, with its own.
+void visitVisible(const std::shared_ptr<platform::DisplayObject>& root,
+                  const std::function<void(const std::shared_ptr<platform::DisplayObject>&)>& visit) {
+    if (!root->visible()) return;
+    visit(root);
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(root.get())) {
+        for (const auto& child : sprite->children()) visitVisible(child, visit);
+    }
+}
+
+/// A hand or a pressed look promises that a press does something, so whatever shows one within reach listens.
+TEST(EveryScreen, WhatLooksPressableAnswersAPress) {
+    tour([](PlayedGame& game) {
+        visitVisible(game.stage().shared(), [&](const std::shared_ptr<platform::DisplayObject>& object) {
+            const bool looksPressable =
+                (object->handCursor() && object->pointerEnabled()) || dynamic_cast<platform::Button*>(object.get());
+            if (!looksPressable || !headless::pointOn(*object)) return;
+            bool answers = false;
+            for (const platform::DisplayObject* each = object.get(); each && !answers; each = each->parent())
+                answers = headless::listensToPresses(*each);
+            EXPECT_TRUE(answers) << object->name() << " in " << (object->parent() ? object->parent()->name() : "");
+        });
+    });
 }
 
 TEST(EveryScreen, ChangesNothingWhileThePlayerOnlyReads) {

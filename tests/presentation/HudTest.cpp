@@ -2,6 +2,8 @@
 
 #include "app/Simulation.h"
 #include "constants/Names.h"
+#include "platform/display/Button.h"
+#include "presentation/decor/SpeakerFace.h"
 #include "simulation/components/Calendar.h"
 #include "support/PlayedGame.h"
 
@@ -35,7 +37,7 @@ TEST_F(HudTest, ACategoryOpensOntoItsActivitiesAndClosesOverThem) {
     game.clickBox("TRAVAILLER");
     EXPECT_EQ(game.box("Cours").x(), 165);
     EXPECT_EQ(yOf("Cours"), 288);
-    EXPECT_EQ(yOf("Réviser"), 219.25);
+    EXPECT_EQ(yOf("Réviser"), 216) << "with a gap between the two";
     EXPECT_EQ(yOf("Rentrée"), std::nullopt) << "an obligation shows only while it runs";
 
     game.clickBox("MORAL");
@@ -79,6 +81,44 @@ TEST_F(HudTest, AnUnavailableActivityIsGreyAndAnObligationYellow) {
 TEST_F(HudTest, TheGaugesShowEnergyAndMood) {
     EXPECT_EQ(gauge("Énergie"), 51);
     EXPECT_EQ(gauge("MORAL"), 76);
+}
+
+/// In the shipped years, whose categories hold up to four activities.
+TEST(HudColumns, StandApartAndOverTheirCategoryAndLeaveTheFaceInSight) {
+    PlayedGame game({}, {});
+    game.startLevel("level2");
+    for (const char* category : {"MORAL", "TRAVAILLER", "S'INFORMER", "S'INSCRIRE"}) {
+        SCOPED_TRACE(category);
+        game.clickBox(category);
+        const platform::Rect below = game.box(category).boundsOnStage();
+        std::vector<platform::Rect> column;
+        for (const auto& activity : game.state().activities) {
+            if (activity.category == category && game.box(activity.name).visible())
+                column.push_back(game.box(activity.name).boundsOnStage());
+        }
+        std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
+        ASSERT_FALSE(column.empty());
+        for (std::size_t box = 0; box < column.size(); ++box) {
+            const double under = box == 0 ? below.y : column[box - 1].y;
+            EXPECT_GE(under - column[box].bottom(), box == 0 ? 0 : 4) << box;
+            const double over = std::min(column[box].right(), below.right()) - std::max(column[box].x, below.x);
+            EXPECT_GE(over, below.width / 2) << box;
+        }
+        const auto& decor = dynamic_cast<platform::Clip&>(*game.app().services().layers.gameLayer->children().at(0));
+        const platform::Rect face = *speakerFace(decor);
+        for (const auto& box : column) EXPECT_FALSE(box.contains(face.centre())) << "over the face";
+        game.clickBox(category);
+    }
+}
+
+TEST_F(HudTest, TheEnergyBoxOnlyShowsTheGauge) {
+    const platform::Clip& energy = game.box("Énergie");
+    for (const headless::TreeObject& object : game.tree()) {
+        if (!object.object->isWithin(energy)) continue;
+        EXPECT_FALSE(object.press) << object.path;
+        EXPECT_FALSE(object.object->handCursor()) << object.path;
+        EXPECT_FALSE(dynamic_cast<const platform::Button*>(object.object.get())) << object.path << " looks pressed";
+    }
 }
 
 TEST_F(HudTest, AHighlightLastsUntilItIsFollowed) {

@@ -147,6 +147,75 @@ TEST(Tutorial, ASequencePausesTheYearUntilItsLastStep) {
     EXPECT_FALSE(game.plays("TUTO_THEME"));
 }
 
+/// The title of the scene on show, when it shows.
+std::shared_ptr<platform::DisplayObject> sceneTitle(PlayedGame& game) {
+    const auto& decor = dynamic_cast<platform::Clip&>(*game.app().services().layers.gameLayer->children().at(0));
+    const auto title = decor.find("mot");
+    return title && title->visible() ? title : nullptr;
+}
+
+/// Each step, with what it speaks of and the caption of its button.
+struct Pointing {
+    const char* step;
+    std::vector<std::string> controls;  ///< Paths, or the labels of boxes.
+    const char* caption = "next";
+};
+
+/// The ring of the step on show surrounds every control, its arrow reaches the ring, and no scene title shows through
+/// the arrow.
+void expectToPointAt(PlayedGame& game, const Pointing& pointing) {
+    SCOPED_TRACE(pointing.step);
+    EXPECT_EQ(game.clip("bouton_next/caption").currentLabel(), pointing.caption);
+    if (pointing.controls.empty()) {
+        EXPECT_FALSE(game.find("hightlight_me"));
+        return;
+    }
+    ASSERT_TRUE(game.find("hightlight_me") && game.find("arrow"));
+    const platform::Rect ring = game.find("hightlight_me")->boundsOnStage().inflated(1, 1);
+    for (const std::string& control : pointing.controls) {
+        const auto path = game.find(control);
+        const platform::Rect bounds = path ? path->boundsOnStage() : game.box(control).boundsOnStage();
+        EXPECT_EQ(bounds.united(ring), ring) << control;
+    }
+    const platform::Rect arrow = game.find("arrow")->boundsOnStage();
+    EXPECT_FALSE(arrow.intersected(ring.inflated(8, 8)).isEmpty());
+    if (const auto title = sceneTitle(game)) {
+        EXPECT_TRUE(arrow.intersected(title->boundsOnStage()).isEmpty()) << "through the scene's title";
+    }
+}
+
+TEST(Tutorial, EachStepPointsAtWhatItSpeaksOf) {
+    const std::vector<Pointing> steps = {
+        {"tuto_calendar", {"calendary"}},
+        {"tuto_categories", {"MORAL", "TRAVAILLER", "S'INFORMER", "S'INSCRIRE"}},
+        {"tuto_dashboard", {"dashboard_button"}},
+        {"tuto_tb_obj", {"dashboard_button"}, "close"},
+        {"tuto_work", {"TRAVAILLER"}},
+        {"tuto_energy", {"Énergie"}},
+        {"tuto_mood", {"MORAL"}},
+        {"tuto_energy_menu", {"MORAL"}, "close"},
+        {"tuto_inform", {"S'INFORMER"}},
+        {"tuto_pause", {"options"}},
+        {"tuto_inscription", {"S'INSCRIRE"}},
+        {"tuto_voeux", {"S'INSCRIRE"}},
+        {"tuto_validation_voeux", {"exampleValidate"}, "close"},
+        {"tuto_end", {}, "last"},
+    };
+    std::string year = event(1, "NOTES") + step(1, "tuto_bulletin", "Le bulletin");
+    for (const Pointing& pointing : steps) year += step(0, pointing.step, "Un pas");
+    PlayedGame game(year);
+    game.startLevel();
+    game.playDay(0);
+    for (const Pointing& pointing : steps) {
+        expectToPointAt(game, pointing);
+        game.click("bouton_next");
+    }
+    EXPECT_TRUE(sceneTitle(game)) << "the title is back";
+
+    game.playDay(1);
+    expectToPointAt(game, {"tuto_bulletin", {"average"}, "close"});
+}
+
 TEST(Tutorial, AStepWithoutATextDoesNotRepeatTheLastOne) {
     PlayedGame game(step(0, "tuto_work", "Avant") + step(0, "tuto_end", ""));
     game.startLevel();

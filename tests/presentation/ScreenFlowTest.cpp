@@ -274,5 +274,44 @@ TEST(ScreenFlow, ANoticeOverTheFormLeadsBackToThatForm) {
     EXPECT_THAT(game.states(), ElementsAre("INGAME", "KVZ"));
 }
 
+/// Over a message, a report or a phase notice the pause button opens the pause menu, which leads back to the window,
+/// so it stands above the veil; the dashboard button opens nothing there, so it lies under the veil.
+TEST(ScreenFlow, OverEachWindowOnlyThePauseButtonLooksAndIsPressable) {
+    PlayedGame game;
+    game.startLevel();
+    const auto stateOf = [&](std::string_view button) {
+        for (const headless::TreeObject& object : game.tree()) {
+            if (object.path.ends_with(button)) return std::pair{object.press.has_value(), object.object->handCursor()};
+        }
+        return std::pair{false, false};
+    };
+    const auto veiled = [&](std::string_view button) {
+        const auto object = game.find(button);
+        return !game.stage().objectAt(object->boundsOnStage().centre()).isWithin(*object);
+    };
+    const std::tuple<std::string_view, std::string_view, std::string_view> windows[] = {
+        {Game::MESSAGE, GameActions::CREATE_MESSAGE, "Un message."},
+        {Game::SEMESTER_MESSAGE, GameActions::CREATE_NEW_SEMESTER_MESSAGE, "Le second semestre."},
+        {Game::NOTES, GameActions::NOTES, ""},
+        {Game::RESULTS, GameActions::RESULTS, ""},
+        {Game::VALIDATION, GameActions::VALIDATION, ""},
+    };
+    for (const auto& [window, action, text] : windows) {
+        SCOPED_TRACE(window);
+        text.empty() ? game.request(action) : game.request(action, text);
+        ASSERT_EQ(game.topState(), window);
+        EXPECT_EQ(stateOf("options"), std::pair(true, true));
+        EXPECT_FALSE(veiled("options"));
+        EXPECT_EQ(stateOf("dashboard_button"), std::pair(false, false));
+        EXPECT_TRUE(veiled("dashboard_button"));
+
+        game.click("options");
+        EXPECT_EQ(game.topState(), Game::OPTIONS);
+        game.click("resume");
+        EXPECT_EQ(game.topState(), window);
+        game.click("closeButton");
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test

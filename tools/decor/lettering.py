@@ -39,11 +39,14 @@ def bubble(scene: Element) -> Element:
     bottom = top + _BUBBLE_HEIGHT
     tail = f"M0 0L{spell(corner + 8 * inwards, bottom - 22)}L{spell(corner + 42 * inwards, bottom - 2)}Z"
 
-    def outline(**paint: object) -> Element:
-        body = make("rect", x=spell(left), y=spell(top), width=_BUBBLE_WIDTH, height=_BUBBLE_HEIGHT, rx=18)
-        return make("g", [body, make("path", d=tail)], **paint)
+    # Code fits the two named bodies to the text, keeping the corner that the tail leaves from.
+    def outline(name: str, **paint: object) -> list[Element]:
+        body = make("rect", data_name=name, x=spell(left), y=spell(top), width=_BUBBLE_WIDTH,
+                    height=_BUBBLE_HEIGHT, rx=18, **paint)
+        return [body, make("path", d=tail, **paint)]
 
     text = make("text", data_name="text", data_box=spell(left + 12, top + 7, _BUBBLE_WIDTH - 24, _BUBBLE_HEIGHT - 14),
                 data_valign="middle", data_shrink=14, text_anchor="middle", font_size=20, fill="#14284B")
-    return make("g", [outline(fill="#14284B", stroke="#14284B", stroke_width=3), outline(fill="#fff"), text],
+    return make("g", [*outline("edge", fill="#14284B", stroke="#14284B", stroke_width=3),
+                      *outline("fond", fill="#fff"), text],
                 data_name="bulle", at=scene.attrib["voice"], display="none")

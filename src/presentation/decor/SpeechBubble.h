@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "platform/graphics/Geometry.h"
+
 namespace platform {
 class Clip;
+class Sprite;
 class TextField;
 class Tweener;
 }  // namespace platform
@@ -13,7 +16,8 @@ namespace velmora {
 struct Message;
 class SoundManager;
 
-/// Shows what the student says in the `bulle` of the scene on screen. Each new message pops in with a sound; one that
+/// Shows what the student says in the `bulle` of the scene on screen, fitted to the text so that it hides little of
+/// the scene. Each new message pops in with a sound, and its spring never carries it past the stage's edges; one that
 /// outlasts its scene simply carries on in the next.
 class SpeechBubble final {
 public:
@@ -23,13 +27,25 @@ public:
     void show(const platform::Clip& decor, const std::shared_ptr<const Message>& message);
 
 private:
-    void write(const std::shared_ptr<platform::TextField>& field, const Message& message);
+    struct PopIn;
+
+    /// The bubble of one scene, as drawn: the largest it may grow.
+    struct Drawing {
+        std::weak_ptr<platform::TextField> field;
+        double fontSize = 0;  ///< Before any long text.
+        platform::Rect body;
+        platform::Rect textBox;
+    };
+
+    void write(platform::Sprite& bubble, const std::shared_ptr<platform::TextField>& field, const Message& message);
+    void fit(platform::Sprite& bubble, platform::TextField& field) const;
+    void popIn(const std::shared_ptr<platform::Sprite>& bubble);
 
     platform::Tweener& tweener_;
     SoundManager& sounds_;
     std::shared_ptr<const Message> shown_;
-    std::weak_ptr<platform::TextField> field_;
-    double drawnFontSize_ = 0;  ///< That of `field_` before any long text.
+    Drawing drawing_;
+    std::shared_ptr<PopIn> popIn_;
 };
 
 }  // namespace velmora

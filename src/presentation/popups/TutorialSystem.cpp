@@ -14,6 +14,7 @@
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Tutorial.h"
 #include "util/Log.h"
+#include "views/Fill.h"
 
 namespace velmora {
 
@@ -21,8 +22,13 @@ namespace {
 
 constexpr platform::Point OVERLAY_POSITION = {325, 216};
 constexpr std::string_view REPORT_STEP = "tuto_bulletin";
+constexpr std::string_view LAST_STEP = "tuto_end";
 constexpr std::array<std::string_view, 5> CLOSING_STEPS = {"tuto_tb_obj", "tuto_energy_menu", REPORT_STEP,
-                                                           "tuto_validation_voeux", "tuto_end"};
+                                                           "tuto_validation_voeux", LAST_STEP};
+
+bool closesASequence(std::string_view label) {
+    return std::find(CLOSING_STEPS.begin(), CLOSING_STEPS.end(), label) != CLOSING_STEPS.end();
+}
 
 /// Writes the text, and stretches the bubble to hold it.
 void fillBubble(const platform::Clip& overlay, const std::string& text) {
@@ -54,6 +60,7 @@ void TutorialSystem::process() {
     ruxa::Entity* step = tutorialEnable_ && game.containsState(Game::INGAME) ? waitingStep(*overlay) : nullptr;
     overlay->setPosition(OVERLAY_POSITION.x, OVERLAY_POSITION.y);
     overlay->setVisible(step != nullptr);
+    showSceneTitle(step == nullptr);
 
     if (!step) {
         sounds_.stopSound(Sounds::SOUND_TUTO_THEME, true);
@@ -97,6 +104,10 @@ void TutorialSystem::show(ruxa::Entity& step, platform::Clip& overlay) {
     answerWith("boutons/tutorialEnable", onEnable_);
     answerWith("boutons/tutorialDisable", onDisable_);
     answerWith("bulle_tuto/bouton_next", onNext_);
+    fill::label(overlay, "bulle_tuto/bouton_next/caption",
+                label == LAST_STEP       ? "last"
+                : closesASequence(label) ? "close"
+                                         : "next");
 
     if (const auto pointedAt = overlay.find("hightlight_me")) {
         tweening_.extinguish(*pointedAt);
@@ -104,12 +115,26 @@ void TutorialSystem::show(ruxa::Entity& step, platform::Clip& overlay) {
     }
 }
 
+// The arrows that point at the top bar cross the band in which the scene writes its title.
+void TutorialSystem::showSceneTitle(bool shown) {
+    if (shown) {
+        if (const auto title = hiddenTitle_.lock()) title->setVisible(true);
+        hiddenTitle_.reset();
+        return;
+    }
+    const auto decor = viewOf<platform::Clip>(world().getEntityByName(Names::DECOR));
+    const auto title = decor ? decor->find("mot") : nullptr;
+    if (!title || title == hiddenTitle_.lock()) return;
+    showSceneTitle(true);
+    title->setVisible(false);
+    hiddenTitle_ = title;
+}
+
 void TutorialSystem::next(platform::Event& press) {
     press.stopImmediatePropagation();
     ruxa::Entity* step = std::exchange(onShow_, {}).get();
     if (!step) return;
-    if (std::count(CLOSING_STEPS.begin(), CLOSING_STEPS.end(), labelOf(*step)) > 0)
-        sounds_.stopSound(Sounds::SOUND_TUTO_THEME, true);
+    if (closesASequence(labelOf(*step))) sounds_.stopSound(Sounds::SOUND_TUTO_THEME, true);
     sounds_.playSound(Sounds::SOUND_CLICK);
     step->deleteMe();
 }

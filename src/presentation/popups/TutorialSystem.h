@@ -9,6 +9,7 @@
 
 namespace platform {
 class Clip;
+class DisplayObject;
 class TextPort;
 }  // namespace platform
 
@@ -34,6 +35,7 @@ private:
     void show(ruxa::Entity& step, platform::Clip& overlay);
     void next(platform::Event& press);
     void choose(bool enable, platform::Event& press);
+    void showSceneTitle(bool shown);
 
     ActionQueue& actions_;
     SoundManager& sounds_;
@@ -42,6 +44,7 @@ private:
     platform::EventType press_;
     bool tutorialEnable_ = true;
     ruxa::EntityHandle onShow_;
+    std::weak_ptr<platform::DisplayObject> hiddenTitle_;
     platform::Listener onNext_{[this](platform::Event& press) { next(press); }};
     platform::Listener onEnable_{[this](platform::Event& press) { choose(true, press); }};
     platform::Listener onDisable_{[this](platform::Event& press) { choose(false, press); }};

@@ -30,7 +30,8 @@ public:
     /// Says that every wish has been handed over. Only then can the page tell what to do next, and report
     /// BodyEvent::WISH_FINISHED when an answer is awaited that no line can give.
     void finishListing();
-    /// Empties the page and stops listening.
+    /// Forgets the wishes and stops listening. The page keeps its drawing, still: the windows that the form opens
+    /// leave it in sight under their veil.
     void reset();
 
 private:

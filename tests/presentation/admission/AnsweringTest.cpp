@@ -164,9 +164,18 @@ TEST_P(AnsweringOnEachDevice, RenouncingTakesAConfirmationAndThenEmptiesTheList)
     closeTheListWithThreeWishes();
     nextPhase();
     const auto before = wishes();
+    const auto listed = [this] {
+        std::vector<std::string> schools;
+        for (int line = 0; line < 5; ++line) {
+            if (game.find("m_wish" + std::to_string(line)))
+                schools.push_back(game.text("m_wish" + std::to_string(line) + "/txt_university"));
+        }
+        return schools;
+    };
     for (const char* wayOut : {"cancelButton", "closeButton"}) {
         decide(1, "btn_panic");
         EXPECT_THAT(game.text("message"), testing::HasSubstr("Telisse"));
+        EXPECT_THAT(listed(), ElementsAre("École Haute", "Lycée Ouvert", "Campus Sud")) << "the wishes stay in sight";
         game.click(wayOut);
         EXPECT_EQ(wishes(), before);
         EXPECT_FALSE(canLeave());
