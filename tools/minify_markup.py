@@ -4,9 +4,11 @@
 The game reads the copy as it reads the original: its readers skip comments and texts made only of white space.
 White space on a line of its own is all that goes; every other text, and every tag, stays as it is.
 
-Usage: minify_markup.py SOURCE TARGET
+Usage: minify_markup.py [--gzip] SOURCE TARGET
+    --gzip  writes the copy packed by gzip, which the web page unpacks
 """
 
+import gzip
 import re
 import sys
 from pathlib import Path
@@ -34,9 +36,19 @@ def minify(source: str) -> str:
     return "".join(kept) + ("" if layout(text) else text)
 
 
+def packed(text: str) -> bytes:
+    # With no time stamp, the same source always makes the same file.
+    return gzip.compress(text.encode("utf-8"), compresslevel=9, mtime=0)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    arguments = sys.argv[1:]
+    packing = arguments[:1] == ["--gzip"]
+    if packing:
+        arguments = arguments[1:]
+    if len(arguments) != 2:
         sys.exit(__doc__)
-    target = Path(sys.argv[2])
+    source, target = Path(arguments[0]), Path(arguments[1])
+    copy = minify(source.read_text(encoding="utf-8"))
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(minify(Path(sys.argv[1]).read_text(encoding="utf-8")), encoding="utf-8")
+    target.write_bytes(packed(copy) if packing else copy.encode("utf-8"))

@@ -4,7 +4,7 @@ import { test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import { PHONE, Player } from "./support/player.js";
-import { builtFiles } from "./support/site.js";
+import { builtFiles, isPacked, unpack } from "./support/site.js";
 
 const compressedSize = (files) => files.reduce((bytes, { body }) => bytes + gzipSync(body).length, 0);
 
@@ -49,9 +49,10 @@ test("the main menu shows before any sound is downloaded, for less than a megaby
     assert.ok(compressedSize(needed) < 1e6);
 });
 
-// As most web servers send it. Sent plain, the site is larger: README.md gives both figures.
-test("the whole site weighs less than 6 MB compressed", async () => {
-    assert.ok(compressedSize(await builtFiles()) < 6e6);
+// As the plainest server sends it, which compresses nothing: README.md gives the figure with compression too.
+test("the whole site weighs less than 6 MB", async () => {
+    const files = await builtFiles();
+    assert.ok(files.reduce((bytes, { body }) => bytes + body.length, 0) < 6e6);
 });
 
 /** Runs in the page: what the game reads of a document, that is all but its comments and its texts of white space. */
@@ -74,7 +75,7 @@ test("the site's smaller copies of the drawings and tables read as their sources
     for (const { path, body } of copies) {
         const source = await readFile(new URL(`../../${path}`, import.meta.url), "utf8");
         const [original, copy] = await Promise.all(
-            [source, String(body)].map((text) => player.page.evaluate(readAsTheGame, text)),
+            [source, String(unpack(body))].map((text) => player.page.evaluate(readAsTheGame, text)),
         );
         assert.ok(original === copy, `${path} reads otherwise than its source`);
     }
@@ -131,6 +132,15 @@ for (const [file, content] of [
         assert.ok((await player.see("StartupError/message")).text.includes(file));
     });
 }
+
+test("a drawing that the server unpacked on the way reads as well as a packed one", async (t) => {
+    const copies = (await builtFiles()).filter(({ path }) => path.startsWith("assets/gfx/"));
+    assert.ok(copies.every(({ body }) => isPacked(body)));
+    const gui = await readFile(new URL("../../assets/gfx/gui.svg", import.meta.url));
+    const player = await Player.during(t, { files: { "assets/gfx/gui.svg": gui } });
+    await player.reach("MAIN_MENU");
+    assert.deepEqual(player.problems, []);
+});
 
 for (const file of ["velmora.wasm", "velmora.js", "fonts/Cabin-Bold.woff2"]) {
     test(`the page says that the game could not start when ${file} is missing`, async (t) => {

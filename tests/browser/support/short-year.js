@@ -1,8 +1,8 @@
 import { readFile } from "node:fs/promises";
 
-import { builtFile } from "./site.js";
+import { builtFile, unpack } from "./site.js";
 
-const schools = String(await builtFile("assets/xml/universities.xml"));
+const schools = String(unpack(await builtFile("assets/xml/universities.xml")));
 
 /** The files that make Telisse's medium year a short one, in which every school admits everyone. */
 export const SHORT_YEAR = {

@@ -3,6 +3,7 @@
 import { readFile, readdir } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname } from "node:path";
+import { gunzipSync } from "node:zlib";
 
 const BUILD = new URL("../../../build/web/", import.meta.url);
 const SUB_PATH = "/lycee/jeux/velmora/";
@@ -11,6 +12,12 @@ const TYPES = { ".html": "text/html", ".js": "text/javascript", ".svg": "image/s
 export function builtFile(path) {
     return readFile(new URL(path, BUILD));
 }
+
+/** Whether the site keeps a file packed by gzip, as it does most of its markup. */
+export const isPacked = (body) => body[0] === 0x1f && body[1] === 0x8b;
+
+/** A body of the built site as the game reads it, unpacked. */
+export const unpack = (body) => (isPacked(body) ? gunzipSync(body) : body);
 
 /** Every file of the built site, as {path, body}. */
 export async function builtFiles() {

@@ -34,7 +34,18 @@ async function receive(path, report) {
         loaded += part.value.length;
         report.progress(loaded, Math.max(loaded, total));
     }
-    return new Uint8Array(await new Blob(chunks).arrayBuffer());
+    const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
+    return path.endsWith(".mp3") ? bytes : unpacked(bytes);
+}
+
+/**
+ * The site keeps most of its tables and drawings packed by gzip, so that even a server that compresses nothing sends
+ * them small. A server may also have unpacked one on the way, so the file itself says which it is.
+ */
+async function unpacked(bytes) {
+    if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
 function transfer(path, report) {
