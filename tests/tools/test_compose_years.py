@@ -10,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 import compose_years  # noqa: E402
-from years import cues, endings, sources  # noqa: E402
+from years import budget, cues, endings, sources  # noqa: E402
 from years.days import Span, without  # noqa: E402
 from years.script import Condition  # noqa: E402
 from years.wording import Wording  # noqa: E402
@@ -52,6 +52,18 @@ class ComposeYears(unittest.TestCase):
                     days.add(cue.day)
             gaps = [pair for pair in itertools.pairwise(sorted(days)) if pair[1] - pair[0] > 8]
             self.assertEqual(gaps, [], year.persona.name)
+
+    def test_a_good_year_never_fits_in_the_days_it_leaves_free(self) -> None:
+        for year in YEARS:
+            self.assertGreaterEqual(budget.budget(year).ratio, budget.LEAST_RATIO, budget.describe(year))
+
+    def test_the_budget_counts_every_trimester_and_the_rest_that_work_costs(self) -> None:
+        easy, hard = YEARS[0], YEARS[len(PLAN.difficulties) - 1]
+        _, cours = easy.find("Cours")
+        self.assertEqual(len(cours.lengths), len(easy.resets(cours)) + 1)
+        self.assertGreater(budget.budget(easy).work_days, sum(cours.lengths))
+        # Harder levels drain faster: the same work needs more rest.
+        self.assertGreater(budget.budget(hard).rest_days, budget.budget(easy).rest_days)
 
     def test_no_line_is_shared_between_personas(self) -> None:
         lines: Counter[str] = Counter()

@@ -60,7 +60,7 @@ def bubble(text: str, priority: str) -> Action:
 
 def persona_cues(year: Year) -> list[Cue]:
     cues = [Cue(day=int(day), say=line) for day, line in year.persona.diary.items()]
-    for surprise in year.persona.surprises:
+    for surprise in year.surprises:
         category, _ = year.find(surprise.activity)
         first, last = surprise.days
         cues.append(Cue(day=first, message=surprise.message, category=category.name))

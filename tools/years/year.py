@@ -4,7 +4,7 @@ from collections.abc import Iterable
 
 from .days import Span
 from .script import Condition
-from .sources import Activity, Category, Difficulty, Persona, Plan
+from .sources import Activity, Category, Difficulty, Persona, Plan, Surprise
 from .wording import Wording
 
 ENGINE_DAY_MS = 2000
@@ -20,6 +20,8 @@ class Year:
         self.wording = Wording(persona, difficulty)
         self.activities = [activity for category in plan.categories for activity in category.activities]
         self.obligations = [self.span_of(activity) for activity in self.activities if activity.type == "OBLIGATION"]
+        # The student's own, then those that make the harder levels harder.
+        self.surprises: list[Surprise] = [*persona.surprises, *difficulty.surprise]
 
     def includes(self, up_to: str) -> bool:
         """Whether something meant for the difficulties up to the named one belongs in this year."""
@@ -36,14 +38,28 @@ class Year:
     def conditions(self, texts: Iterable[str]) -> list[Condition]:
         return [Condition.parse(self.wording.name(text)) for text in texts]
 
-    def required_days(self, activity: Activity) -> int:
-        length = activity.length * (self.difficulty.workload if activity.graded else 1)
+    def required_days(self, activity: Activity, length: float | None = None) -> int:
+        length = (activity.length if length is None else length) * (self.difficulty.workload if activity.graded else 1)
         return max(1, round(length * self.difficulty.day_ms / ENGINE_DAY_MS))
 
-    def rate(self, activity: Activity, per_calendar_day: float) -> float:
+    def resets(self, activity: Activity) -> list[int]:
+        """The days on which the calendar resets the activity."""
+        return sorted(
+            cue.day
+            for chapter in self.plan.chapters.values()
+            for cue in chapter
+            if list(cue.do) == ["RESET_ACTIVITY", activity.name]
+        )
+
+    def rate(self, activity: Activity, per_calendar_day: float, gauge: str) -> float:
+        """An energy or mood rate in the engine's units, with the difficulty and the student's strengths applied."""
+        return self.calendar_rate(activity, per_calendar_day, gauge) * ENGINE_DAY_MS / self.difficulty.day_ms
+
+    def calendar_rate(self, activity: Activity, per_calendar_day: float, gauge: str) -> float:
         gain = 1 if activity.is_chosen else self.difficulty.respite
         factor = self.difficulty.drain if per_calendar_day < 0 else gain
-        return per_calendar_day * factor * ENGINE_DAY_MS / self.difficulty.day_ms
+        strength = self.persona.strengths.get(activity.name, {}).get(gauge, 1)
+        return per_calendar_day * factor * strength
 
     def span_of(self, obligation: Activity) -> Span:
         """The days on which an obligation really runs, once its length has been rounded."""
