@@ -64,7 +64,8 @@ def persona_cues(year: Year) -> list[Cue]:
         category, _ = year.find(surprise.activity)
         first, last = surprise.days
         cues.append(Cue(day=first, message=surprise.message, category=category.name))
-        cues.append(Cue(day=last + 1, say=surprise.after))
+        if surprise.after:
+            cues.append(Cue(day=last + 1, say=surprise.after))
     return sorted(cues, key=lambda cue: cue.day)
 
 

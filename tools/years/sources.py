@@ -112,7 +112,7 @@ class Surprise:
     days: Sequence[int]
     activity: str
     message: str
-    after: str
+    after: str = ""  # said when it is over, unless empty
     closes: bool = False
     energy: float | None = None
     mood: float | None = None
