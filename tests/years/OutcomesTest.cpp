@@ -178,7 +178,7 @@ TEST_P(Ending, HoldingAPlaceAndFinishingOnesResearchLateBringsTheDream) {
         memory.proposals == 0 ? planWithout({"Recherches", "Réviser"})(seat, memory) : planWell(seat, memory);
     };
     const Outcome outcome =
-        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 16});
+        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 17});
     EXPECT_GT(outcome.memory.proposals, 1);
     EXPECT_EQ(outcome.school, dreamToSafe(outcome.memory).front().school);
 }

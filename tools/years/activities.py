@@ -105,6 +105,15 @@ def period_length_events(year: Year) -> Iterator[Event]:
             yield change(day, year.wording.name(activity.name), "Completion", "requiredNbDays", days)
 
 
+def late_length_events(year: Year) -> Iterator[Event]:
+    """An errand not yet begun on each day of its `late_lengths` will take that many days: what is left late grows."""
+    for activity in year.activities:
+        name = year.wording.name(activity.name)
+        for day, length in activity.late_lengths:
+            action = change(day, name, "Completion", "requiredNbDays", year.required_days(activity, length)).action
+            yield Event(Span(day, day), action, [Condition(name, "==", 0)])
+
+
 def rush_events(year: Year) -> Iterator[Event]:
     """An errand left late costs more: from each day of its `rush`, its rates are multiplied by the factor."""
     for activity in year.activities:

@@ -38,6 +38,7 @@ class Activity:
     needs: Sequence[str] = ()
     rush: Sequence[Sequence[float]] = ()
     later_lengths: Sequence[int] = ()
+    late_lengths: Sequence[Sequence[int]] = ()
 
     @property
     def lengths(self) -> list[int]:
