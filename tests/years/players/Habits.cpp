@@ -56,16 +56,19 @@ void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
     takeUp(seat, hud, dutiesLeft(memory, leftOut));
 }
 
+/// The admission note that the reports shown so far give, before S'INFORMER is complete.
+int noteOfTheReports(const Memory& memory) {
+    if (memory.reports.empty()) throw std::runtime_error("no report yet");
+    double sum = 0;
+    for (const double report : memory.reports) sum += report;
+    const double mean = sum / static_cast<double>(memory.reports.size());
+    return static_cast<int>(memory.grade + 1.5 * (mean - memory.grade));
+}
+
 }  // namespace
 
 void planWell(Seat& seat, const Memory& memory) {
     plan(seat, memory, {});
-}
-
-std::function<void(Seat&, const Memory&)> registerFrom(int day) {
-    return [day](Seat& seat, const Memory& memory) {
-        plan(seat, memory, seat.hud().day < day ? Names{"Inscription", "Vœux", "Dossier"} : Names{});
-    };
 }
 
 std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed) {
@@ -125,14 +128,6 @@ Place easiest(const Memory& memory, const std::function<bool(const Place&)>& sui
 std::vector<Place> dreamToSafe(const Memory& memory) {
     return {easiest(memory, &Place::isDream), easiest(memory, &Place::winsHard),
             easiest(memory, [](const Place& place) { return place.domainStars >= 2; })};
-}
-
-int noteOfTheReports(const Memory& memory) {
-    if (memory.reports.empty()) throw std::runtime_error("no report yet");
-    double sum = 0;
-    for (const double report : memory.reports) sum += report;
-    const double mean = sum / static_cast<double>(memory.reports.size());
-    return static_cast<int>(memory.grade + 1.5 * (mean - memory.grade));
 }
 
 std::vector<Place> justBeyondTheReports(const Memory& memory) {

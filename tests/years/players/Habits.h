@@ -16,8 +16,6 @@ void planWell(Seat& seat, const Memory& memory);
 void neverRest(Seat& seat, const Memory& memory);
 /// Plans well, but leaves these activities out.
 std::function<void(Seat&, const Memory&)> planWithout(std::vector<std::string_view> activities);
-/// Plans well, but leaves registration, the wishes and the file until this day.
-std::function<void(Seat&, const Memory&)> registerFrom(int day);
 /// Plans well, but makes its wishes only once the second report is out, so as to aim just beyond it, and leaves
 /// Recherches until the first proposal. From then on, works on and finds out, or without `worksOnceProposed` does
 /// neither.
@@ -37,8 +35,6 @@ std::vector<Place> dreamToSafe(const Memory& memory);
 /// A place that wins Hard (failing that, in a liked domain) and needs a point or two more than the note that the
 /// reports shown so far give, then a place that wins Hard and one that is open to all.
 std::vector<Place> justBeyondTheReports(const Memory& memory);
-/// The admission note that the reports shown so far give, before S'INFORMER is complete.
-int noteOfTheReports(const Memory& memory);
 /// The same, among the schools that the messages have named so far.
 std::vector<Place> asAdvised(const Memory& memory);
 
