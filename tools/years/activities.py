@@ -69,7 +69,7 @@ def opening_events(year: Year) -> Iterator[Event]:
             yield change(0, name, "Completion", "requiredNbDays", FORM_ENGINE_DAYS)
         surprises = [surprise for surprise in year.surprises if surprise.activity == activity.name]
         closed = year.obligations + [Span(*surprise.days) for surprise in surprises if surprise.closes]
-        for span in without((Span(*season) for season in activity.seasons), closed):
+        for span in without(year.seasons(activity), closed):
             if needs:
                 yield Event(span, ("ENABLE_ACTIVITY", name), needs, EVERY_DAY)
                 yield from (Event(span, ("UNABLE_ACTIVITY", name), [need.opposite()], EVERY_DAY) for need in needs)

@@ -3,7 +3,7 @@
 import tomllib
 import xml.etree.ElementTree as ET
 from collections.abc import Sequence
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
@@ -22,6 +22,7 @@ class Difficulty:
     type_stars: int
     goal: str
     surprise: Sequence["Surprise"] = ()
+    closes: dict[str, int] = field(default_factory=dict)
 
 
 @dataclass(frozen=True)

@@ -2,7 +2,7 @@
 
 from collections.abc import Iterable
 
-from .days import Span
+from .days import Span, date
 from .script import Condition
 from .sources import Activity, Category, Difficulty, Persona, Plan, Surprise
 from .wording import Wording
@@ -17,11 +17,22 @@ class Year:
         self.plan = plan
         self.persona = persona
         self.difficulty = difficulty
-        self.wording = Wording(persona, difficulty)
         self.activities = [activity for category in plan.categories for activity in category.activities]
+        # `{end_<scene>}` names the last day of an activity's last season, which the harder levels bring forward.
+        ends = {f"end_{activity.scene}": date(self.last_day(activity)) for activity in self.activities}
+        self.wording = Wording(persona, difficulty, ends)
         self.obligations = [self.span_of(activity) for activity in self.activities if activity.type == "OBLIGATION"]
         # The student's own, then those that make the harder levels harder.
         self.surprises: list[Surprise] = [*persona.surprises, *difficulty.surprise]
+
+    def seasons(self, activity: Activity) -> list[Span]:
+        """The days on which it is open at this difficulty: a window that closes early ends sooner."""
+        close = self.difficulty.closes.get(activity.name)
+        spans = [Span(first, min(last, close) if close else last) for first, last in activity.seasons]
+        return [span for span in spans if span.first <= span.last]
+
+    def last_day(self, activity: Activity) -> int:
+        return max(span.last for span in self.seasons(activity))
 
     def includes(self, up_to: str) -> bool:
         """Whether something meant for the difficulties up to the named one belongs in this year."""
