@@ -9,7 +9,7 @@ import sys
 from collections.abc import Iterator
 from pathlib import Path
 
-from years import activities, cues, endings
+from years import activities, budget, cues, endings
 from years.script import element, start_tag
 from years.sources import YEAR_DAYS, read_personas, read_plan
 from years.year import Year
@@ -25,6 +25,9 @@ def calendar_lines(year: Year) -> Iterator[str]:
         **{title: cues.cue_events(year, chapter) for title, chapter in year.plan.chapters.items()},
         f"{year.persona.name}'s diary and surprises": cues.cue_events(year, cues.persona_cues(year)),
         "Rates that the surprises change": activities.surprise_rate_events(year),
+        "Errands that cost more when left late": activities.rush_events(year),
+        "Errands that grow when left late": activities.late_length_events(year),
+        "Lengths of the later trimesters": activities.period_length_events(year),
         "Checklist": cues.task_events(year),
         "Obligations": activities.obligation_events(year),
         "When each activity is open": activities.opening_events(year),
@@ -49,13 +52,14 @@ def script(year: Year) -> str:
     return head + notice + "<gameLevel>\n" + "".join(f"  {line}\n" for line in body) + "</gameLevel>\n"
 
 
-def compose() -> dict[Path, str]:
+def years() -> list[Year]:
     plan = read_plan(SOURCES)
-    return {
-        SCRIPTS / f"{persona.name}_Niveau_{difficulty.name}.xml": script(Year(plan, persona, difficulty))
-        for persona in read_personas(SOURCES / "personas", TABLES)
-        for difficulty in plan.difficulties
-    }
+    personas = read_personas(SOURCES / "personas", TABLES)
+    return [Year(plan, persona, difficulty) for persona in personas for difficulty in plan.difficulties]
+
+
+def compose() -> dict[Path, str]:
+    return {SCRIPTS / f"{year.persona.name}_Niveau_{year.difficulty.name}.xml": script(year) for year in years()}
 
 
 def stale(scripts: dict[Path, str]) -> list[Path]:
@@ -70,9 +74,11 @@ def main() -> int:
     check = parser.parse_args().check
     try:
         scripts = compose()
+        budgets = [budget.describe(year) for year in years()]
     except (OSError, TypeError, ValueError) as error:
         print(f"compose_years: {error}", file=sys.stderr)
         return 1
+    print("\n".join(budgets))
     if not check:
         SCRIPTS.mkdir(exist_ok=True)
         for path, content in scripts.items():

@@ -10,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 import compose_years  # noqa: E402
-from years import cues, endings, sources  # noqa: E402
+from years import budget, cues, days, endings, sources  # noqa: E402
 from years.days import Span, without  # noqa: E402
 from years.script import Condition  # noqa: E402
 from years.wording import Wording  # noqa: E402
@@ -52,6 +52,32 @@ class ComposeYears(unittest.TestCase):
                     days.add(cue.day)
             gaps = [pair for pair in itertools.pairwise(sorted(days)) if pair[1] - pair[0] > 8]
             self.assertEqual(gaps, [], year.persona.name)
+
+    def test_a_good_year_never_fits_in_the_days_it_leaves_free(self) -> None:
+        for year in YEARS:
+            self.assertGreaterEqual(budget.budget(year).ratio, budget.LEAST_RATIO, budget.describe(year))
+
+    def test_the_budget_counts_every_trimester_and_the_rest_that_work_costs(self) -> None:
+        easy, hard = YEARS[0], YEARS[len(PLAN.difficulties) - 1]
+        _, cours = easy.find("Cours")
+        self.assertEqual(len(cours.lengths), len(easy.resets(cours)) + 1)
+        self.assertGreater(budget.budget(easy).work_days, sum(cours.lengths))
+        # Harder levels drain faster: the same work needs more rest.
+        self.assertGreater(budget.budget(hard).rest_days, budget.budget(easy).rest_days)
+
+    def test_a_window_that_closes_early_takes_its_task_and_its_date_along(self) -> None:
+        easy, hard = YEARS[0], YEARS[len(PLAN.difficulties) - 1]
+        _, salon = easy.find("Salon")
+        self.assertLess(hard.last_day(salon), easy.last_day(salon))
+        for year in (easy, hard):
+            added = [event for event in cues.task_events(year) if event.action[-1] == "checklist_salon"][0]
+            self.assertEqual(added.action[3], str(year.last_day(salon)))
+            said = year.wording.sentence("{end_salon}").replace("\N{NO-BREAK SPACE}", " ")
+            self.assertEqual(said, days.date(year.last_day(salon)))
+
+    def test_dates_fall_as_on_the_dashboard_and_read_in_french(self) -> None:
+        dates = [days.date(day) for day in (135, 181, 210, 270)]
+        self.assertEqual(dates, ["15 janvier", "1er mars", "31 mars", "31 mai"])
 
     def test_no_line_is_shared_between_personas(self) -> None:
         lines: Counter[str] = Counter()

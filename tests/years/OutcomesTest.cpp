@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "support/CapturedLog.h"
@@ -22,9 +23,13 @@ protected:
         const CapturedLog warnings(Log::setWarningSink);
         Outcome outcome = play(player, persona(), difficulty());
         EXPECT_EQ(warnings.text(), "") << "the year went by without a fault of the content";
+        std::vector<int> wishedNotes;
+        for (const Place& place : outcome.memory.wished) wishedNotes.push_back(place.requiredNote);
         std::cout << "grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
-                  << ", exam " << outcome.examGrade << (outcome.won ? ", won " : ", lost ") << outcome.domainStars
-                  << "+" << outcome.typeStars << " on day " << outcome.day << "\n";
+                  << ", wished " << testing::PrintToString(wishedNotes) << ", proposed "
+                  << testing::PrintToString(outcome.memory.proposedLines) << ", exam " << outcome.examGrade
+                  << (outcome.won ? ", won " : ", lost ") << outcome.domainStars << "+" << outcome.typeStars
+                  << " on day " << outcome.day << "\n";
         return outcome;
     }
 
@@ -46,17 +51,52 @@ auto onlyEasiest(bool (*suits)(const Place&)) {
 class EveryYear : public Year {};
 INSTANTIATE_TEST_SUITE_P(Play, EveryYear, everyPersonaAt(EASY, MEDIUM, HARD), LevelTest::nameOf);
 
-TEST_P(EveryYear, PlanningWinsTheDreamAndBeatsWorkWithoutRest) {
+/// Whether some report rose by less than the most that full gauges give: a sign that not everything could be done.
+bool gaveSomethingUp(const Memory& memory) {
+    double previous = memory.grade;
+    for (const double report : memory.reports) {
+        if (report < std::min(20.0, previous + 2) - 0.05) return true;
+        previous = report;
+    }
+    return false;
+}
+
+TEST_P(EveryYear, CarefulPlanningWinsButNotEverythingAndWorkWithoutRestLosesHard) {
     const Outcome planner = playAs({.spendDay = planWell, .wishes = dreamToSafe});
     EXPECT_TRUE(planner.won) << planner.text;
     EXPECT_EQ(planner.domainStars, 3);
-    EXPECT_EQ(planner.typeStars, 3);
-    EXPECT_EQ(planner.school, dreamToSafe(planner.memory).front().school);
-    EXPECT_EQ(planner.memory.proposals, 1);
+    EXPECT_TRUE(gaveSomethingUp(planner.memory));
 
     const Outcome restless = playAs({.spendDay = neverRest, .wishes = dreamToSafe});
     EXPECT_LT(restless.examGrade, planner.examGrade - 2);
-    EXPECT_EQ(restless.won, difficulty() != HARD);
+    if (difficulty() == HARD) {
+        EXPECT_FALSE(restless.won) << restless.text;
+    }
+}
+
+TEST_P(EveryYear, AYearWithoutWorkFailsTheExam) {
+    expectDefeat({.spendDay = planWithout({"Cours", "Réviser"}), .wishes = dreamToSafe}, "pas obtenu son bac");
+}
+
+// The later phases read the note again: the last report comes after the first phase, and finding out counts once
+// complete. A student who holds a place and keeps at it is offered the better-ranked wish that was refused.
+TEST_P(EveryYear, WorkingAfterTheFirstPhaseBringsABetterRankedWish) {
+    // Holds the first proposal, then takes a better-ranked one or the same again, and keeps it against a worse one.
+    const auto holdTheFirst = [](const Memory& memory) {
+        if (memory.proposals == 0) return Answer::YES_BUT;
+        return memory.proposedLines.back() <= memory.proposedLines.front() ? Answer::YES : Answer::NO_BUT;
+    };
+    const Outcome working =
+        playAs({.spendDay = wishLate(true), .wishes = justBeyondTheReports, .answer = holdTheFirst});
+    EXPECT_GT(working.memory.proposals, 1);
+    EXPECT_EQ(working.memory.proposedLines.back(), 0) << "the first wish came after the first phase";
+    // The aim is in a liked domain, which wins Hard only in the favourite one.
+    EXPECT_EQ(working.won, difficulty() != HARD || working.memory.wished.front().winsHard()) << working.text;
+
+    const Outcome resting =
+        playAs({.spendDay = wishLate(false), .wishes = justBeyondTheReports, .answer = holdTheFirst});
+    EXPECT_THAT(resting.memory.proposedLines, testing::Not(testing::Contains(0)));
+    EXPECT_LT(resting.memory.reports.back(), working.memory.reports.back());
 }
 
 TEST_P(EveryYear, DoingNothingLosesForWantOfAWish) {
@@ -72,8 +112,9 @@ TEST_P(EveryYear, DriftingStillComesToOneEnd) {
 class EasyYear : public Year {};
 INSTANTIATE_TEST_SUITE_P(Play, EasyYear, everyPersonaAt(EASY), LevelTest::nameOf);
 
-TEST_P(EasyYear, PlanningWinsFromTheLowestAndTheHighestGrade) {
-    for (const int grade : {6, 17}) {
+// From a lower grade, even a careful year cannot lift the mean enough for the exam.
+TEST_P(EasyYear, PlanningWinsFromALowAndTheHighestGrade) {
+    for (const int grade : {9, 17}) {
         const Outcome outcome = playAs({.spendDay = planWell, .wishes = dreamToSafe, .grade = grade});
         EXPECT_TRUE(outcome.won) << grade << ": " << outcome.text;
     }
@@ -86,7 +127,7 @@ TEST_P(EasyYear, FollowingTheHintsLateWins) {
 
 TEST_P(EasyYear, WishingOnlyBeyondOnesNoteLoses) {
     const auto tooHigh = [](const Memory& memory) { return std::vector{easiest(memory, &Place::isDream)}; };
-    expectDefeat({.spendDay = planWell, .wishes = tooHigh, .grade = 8}, "trop sélectifs");
+    expectDefeat({.spendDay = planWell, .wishes = tooHigh, .grade = 10}, "trop sélectifs");
 }
 
 class HardYear : public Year {};
@@ -137,13 +178,14 @@ TEST_P(Ending, HoldingAPlaceAndFinishingOnesResearchLateBringsTheDream) {
         memory.proposals == 0 ? planWithout({"Recherches", "Réviser"})(seat, memory) : planWell(seat, memory);
     };
     const Outcome outcome =
-        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 14});
+        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 17});
     EXPECT_GT(outcome.memory.proposals, 1);
     EXPECT_EQ(outcome.school, dreamToSafe(outcome.memory).front().school);
 }
 
-// The last phase offers a held place anew, for a yes or a no, unless the note only just reaches it. A student who never
-// works but finds out about everything goes from a grade of 15 to a note of 15 - 4.5 + 2, rounded down to 12.
+// A student who never works but finds out about everything goes from a grade of 15 to a note of 15 - 4.5 + 2, rounded
+// down to 12, at the first phase, and to 15 - 6 + 2 = 11 once the last report is in: the place held at 12 is never
+// offered again, and it is the held place that wins.
 TEST_P(Ending, HoldingAPlaceToTheEnd) {
     const auto justInReach = [](const Memory& memory) {
         return std::vector{easiest(memory, &Place::isDream),

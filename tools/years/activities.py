@@ -37,9 +37,10 @@ def activity_lines(year: Year, activity: Activity) -> Iterator[str]:
     }
     yield "  " + element("Completion", completion)
     if activity.energy:
-        yield "  " + element("EnergyModifier", {"energyPerDay": number(year.rate(activity, activity.energy))})
+        energy = number(year.rate(activity, activity.energy, "energy"))
+        yield "  " + element("EnergyModifier", {"energyPerDay": energy})
     if activity.mood:
-        yield "  " + element("MoodModifier", {"moodPerDay": number(year.rate(activity, activity.mood))})
+        yield "  " + element("MoodModifier", {"moodPerDay": number(year.rate(activity, activity.mood, "mood"))})
     yield "  " + element("sceneLabel", {}, activity.scene)
     yield "</activity>"
 
@@ -66,9 +67,9 @@ def opening_events(year: Year) -> Iterator[Event]:
         if activity.type == "VOEUX":
             # The form cannot be opened again while its activity runs, so that lasts less than an attribute can say.
             yield change(0, name, "Completion", "requiredNbDays", FORM_ENGINE_DAYS)
-        surprises = [surprise for surprise in year.persona.surprises if surprise.activity == activity.name]
+        surprises = [surprise for surprise in year.surprises if surprise.activity == activity.name]
         closed = year.obligations + [Span(*surprise.days) for surprise in surprises if surprise.closes]
-        for span in without((Span(*season) for season in activity.seasons), closed):
+        for span in without(year.seasons(activity), closed):
             if needs:
                 yield Event(span, ("ENABLE_ACTIVITY", name), needs, EVERY_DAY)
                 yield from (Event(span, ("UNABLE_ACTIVITY", name), [need.opposite()], EVERY_DAY) for need in needs)
@@ -78,18 +79,50 @@ def opening_events(year: Year) -> Iterator[Event]:
                 yield on(span.last + 1, "UNABLE_ACTIVITY", name)
 
 
+GAUGES = (("energy", "EnergyModifier", "energyPerDay"), ("mood", "MoodModifier", "moodPerDay"))
+
+
 def surprise_rate_events(year: Year) -> Iterator[Event]:
-    for surprise in year.persona.surprises:
+    for surprise in year.surprises:
         _, activity = year.find(surprise.activity)
         name = year.wording.name(activity.name)
         first, last = surprise.days
-        for component, rate, usual, unusual in (
-            ("EnergyModifier", "energyPerDay", activity.energy, surprise.energy),
-            ("MoodModifier", "moodPerDay", activity.mood, surprise.mood),
-        ):
+        for gauge, component, rate in GAUGES:
+            usual, unusual = getattr(activity, gauge), getattr(surprise, gauge)
             if unusual is not None:
-                yield change(first, name, component, rate, year.rate(activity, unusual))
-                yield change(last + 1, name, component, rate, year.rate(activity, usual))
+                yield change(first, name, component, rate, year.rate(activity, unusual, gauge))
+                yield change(last + 1, name, component, rate, year.rate(activity, usual, gauge))
+
+
+def period_length_events(year: Year) -> Iterator[Event]:
+    """Gives each period between two resets its own length: the trimesters differ."""
+    for activity in (activity for activity in year.activities if activity.later_lengths):
+        resets = year.resets(activity)
+        if len(resets) != len(activity.later_lengths):
+            raise ValueError(f"{activity.name} has {len(activity.later_lengths)} later lengths, {len(resets)} resets")
+        for day, length in zip(resets, activity.later_lengths):
+            days = year.required_days(activity, length)
+            yield change(day, year.wording.name(activity.name), "Completion", "requiredNbDays", days)
+
+
+def late_length_events(year: Year) -> Iterator[Event]:
+    """An errand not yet begun on each day of its `late_lengths` will take that many days: what is left late grows."""
+    for activity in year.activities:
+        name = year.wording.name(activity.name)
+        for day, length in activity.late_lengths:
+            action = change(day, name, "Completion", "requiredNbDays", year.required_days(activity, length)).action
+            yield Event(Span(day, day), action, [Condition(name, "==", 0)])
+
+
+def rush_events(year: Year) -> Iterator[Event]:
+    """An errand left late costs more: from each day of its `rush`, its rates are multiplied by the factor."""
+    for activity in year.activities:
+        name = year.wording.name(activity.name)
+        for day, factor in activity.rush:
+            for gauge, component, rate in GAUGES:
+                usual = getattr(activity, gauge)
+                if usual:
+                    yield change(int(day), name, component, rate, year.rate(activity, usual * factor, gauge))
 
 
 def change(day: int, activity: str, component: str, field: str, value: float) -> Event:

@@ -3,7 +3,7 @@
 from collections.abc import Iterable, Iterator
 
 from .days import Span, without
-from .script import EVERY_DAY, Action, Event, on
+from .script import EVERY_DAY, Action, Condition, Event, on
 from .sources import Cue
 from .year import Year
 
@@ -60,11 +60,12 @@ def bubble(text: str, priority: str) -> Action:
 
 def persona_cues(year: Year) -> list[Cue]:
     cues = [Cue(day=int(day), say=line) for day, line in year.persona.diary.items()]
-    for surprise in year.persona.surprises:
+    for surprise in year.surprises:
         category, _ = year.find(surprise.activity)
         first, last = surprise.days
         cues.append(Cue(day=first, message=surprise.message, category=category.name))
-        cues.append(Cue(day=last + 1, say=surprise.after))
+        if surprise.after:
+            cues.append(Cue(day=last + 1, say=surprise.after))
     return sorted(cues, key=lambda cue: cue.day)
 
 
@@ -72,8 +73,14 @@ def task_events(year: Year) -> Iterator[Event]:
     for task in year.plan.tasks:
         if year.includes(task.up_to):
             first, last = task.days
+            until = task.until or last
+            # A window that closes early takes its task's dates with it.
+            done = Condition.parse(task.done)
+            if any(activity.name == done.subject for activity in year.activities):
+                _, activity = year.find(done.subject)
+                last, until = min(last, year.last_day(activity)), min(until, year.last_day(activity) + 1)
             # A task that starts or warns on the day it is added is not in the list yet, and misses that step.
             added = min(first, last - TASK_WARNING_DAYS) - 1
             yield on(added, "ADD_CHECKLIST_EVENT", year.wording.sentence(task.title), str(first), str(last), task.id)
-            watched = Span(first, task.until or last)
+            watched = Span(first, until)
             yield Event(watched, ("VALIDATE_CHECKLIST_EVENT", task.id), year.conditions([task.done]))

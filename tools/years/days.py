@@ -22,6 +22,20 @@ class Span(NamedTuple):
         return [Span(start, following - 1) for start, following in zip(starts, starts[1:])]
 
 
+MONTHS = (
+    "septembre", "octobre", "novembre", "décembre", "janvier", "février", "mars", "avril", "mai", "juin", "juillet"
+)
+
+
+def date(day: int) -> str:
+    """The date that the dashboard gives a day, at thirty days a month from September."""
+    month, date = divmod(day, 30)
+    if date == 0 and MONTHS[month] in ("avril", "juin"):
+        # The procedure's deadlines at the end of March and of May.
+        return f"31 {MONTHS[month - 1]}"
+    return f"{'1er' if date <= 1 else date} {MONTHS[month]}"
+
+
 def without(spans: Iterable[Span], holes: Iterable[Span]) -> list[Span]:
     """The days of `spans` that lie in none of `holes`, as the fewest spans."""
     days = {day for span in spans for day in span.days()} - {day for hole in holes for day in hole.days()}

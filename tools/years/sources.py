@@ -3,7 +3,7 @@
 import tomllib
 import xml.etree.ElementTree as ET
 from collections.abc import Sequence
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
@@ -21,6 +21,8 @@ class Difficulty:
     domain_stars: int
     type_stars: int
     goal: str
+    surprise: Sequence["Surprise"] = ()
+    closes: dict[str, int] = field(default_factory=dict)
 
 
 @dataclass(frozen=True)
@@ -35,6 +37,14 @@ class Activity:
     day: int = 0
     seasons: Sequence[Sequence[int]] = ((0, YEAR_DAYS - 1),)
     needs: Sequence[str] = ()
+    rush: Sequence[Sequence[float]] = ()
+    later_lengths: Sequence[int] = ()
+    late_lengths: Sequence[Sequence[int]] = ()
+
+    @property
+    def lengths(self) -> list[int]:
+        """One length for each period between two resets."""
+        return [self.length, *self.later_lengths]
 
     @property
     def is_chosen(self) -> bool:
@@ -104,7 +114,7 @@ class Surprise:
     days: Sequence[int]
     activity: str
     message: str
-    after: str
+    after: str = ""  # said when it is over, unless empty
     closes: bool = False
     energy: float | None = None
     mood: float | None = None
@@ -122,6 +132,7 @@ class Persona:
     lines: dict[str, str | list[str]]
     diary: dict[str, str]
     surprises: Sequence[Surprise]
+    strengths: dict[str, dict[str, float]]
 
 
 def read_toml(path: Path) -> dict[str, Any]:
@@ -138,12 +149,17 @@ def read_plan(folder: Path) -> Plan:
         categories.append(Category(activities=activities, **table))
     chapters = read_toml(folder / "calendar.toml")["chapter"]
     return Plan(
-        difficulties=[Difficulty(**table) for table in read_toml(folder / "difficulties.toml")["difficulty"]],
+        difficulties=[read_difficulty(table) for table in read_toml(folder / "difficulties.toml")["difficulty"]],
         categories=categories,
         tasks=[Task(**table) for table in read_toml(folder / "checklist.toml")["task"]],
         chapters={chapter["title"]: [Cue(**cue) for cue in chapter["cue"]] for chapter in chapters},
         endings=Endings(**read_toml(folder / "endings.toml")),
     )
+
+
+def read_difficulty(table: dict[str, Any]) -> Difficulty:
+    surprises = [Surprise(**surprise) for surprise in table.pop("surprise", [])]
+    return Difficulty(surprise=surprises, **table)
 
 
 def read_personas(folder: Path, tables: Path) -> list[Persona]:
@@ -161,6 +177,7 @@ def read_personas(folder: Path, tables: Path) -> list[Persona]:
                 domains=[(node.text or "").lower() for node in student.iter("preferredDomain")],
                 formation_types=[in_a_sentence[node.text] for node in student.iter("preferredFormationType")],
                 surprises=[Surprise(**surprise) for surprise in table.pop("surprise")],
+                strengths=table.pop("strengths", {}),
                 **table,
             )
         )

@@ -7,13 +7,16 @@ from .sources import Difficulty, Persona
 
 PLACEHOLDER = re.compile(r"\{(\w+)\}")
 BY_GENDER = re.compile(r"\[([^|\]]*)\|([^|\]]*)\]")
-UNBREAKABLE_SPACE = re.compile(r" (?=[!?:;»%])|(?<=«) | (?=mais »)|(?<=\d) (?=étoiles|janvier|mars|mai)")
+UNBREAKABLE_SPACE = re.compile(
+    r" (?=[!?:;»%])|(?<=«) | (?=mais »)|(?<=\d) (?=étoiles|septembre|octobre|novembre|décembre|janvier|février|"
+    r"mars|avril|mai|juin|juillet)|(?<=1er) "
+)
 
 
 class Wording:
     """The words of one year. A placeholder that stands for several lines gives them in turn."""
 
-    def __init__(self, persona: Persona, difficulty: Difficulty) -> None:
+    def __init__(self, persona: Persona, difficulty: Difficulty, dates: dict[str, str] | None = None) -> None:
         values: dict[str, str | list[str]] = {
             "name": persona.name,
             "hobby": persona.hobby,
@@ -21,6 +24,7 @@ class Wording:
             **{f"domain_{rank}": domain for rank, domain in enumerate(persona.domains, 1)},
             **{f"type_{rank}": phrase for rank, phrase in enumerate(persona.formation_types, 1)},
             **persona.lines,
+            **(dates or {}),
         }
         self._persona = persona
         self._values = {key: cycle([value] if isinstance(value, str) else value) for key, value in values.items()}

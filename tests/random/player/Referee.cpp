@@ -19,8 +19,8 @@ namespace {
 constexpr int FRAMES_TO_CLEAN_UP = 3;
 /// Random presses find the way out of the form, the deepest maze, in a few hundred frames.
 constexpr int MAX_FRAMES_WITHOUT_PROGRESS = 5000;
-/// Two reports and the exam.
-constexpr std::size_t GRADES_IN_A_YEAR = 3;
+/// Three reports and the exam.
+constexpr std::size_t GRADES_IN_A_YEAR = 4;
 
 void require(bool holds, std::string_view otherwise) {
     if (!holds) throw std::runtime_error(std::string(otherwise));

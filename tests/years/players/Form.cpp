@@ -70,15 +70,15 @@ void Form::selectResult(const Place& place) {
     throw std::runtime_error("the results never show " + place.school);
 }
 
-bool Form::openProposal() {
+std::optional<int> Form::openProposal() {
     for (int line = 0; line < Wish::MAX_WISHES; ++line) {
         for (const TreeObject& wish : seat_.look("/m_wish" + std::to_string(line))) {
             if (!wish.glowing) continue;
             seat_.press("btn_wishSelect" + std::to_string(line));
-            return true;
+            return line;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Form::offers(Answer answer) {

@@ -18,8 +18,8 @@ public:
 
     /// Searches for the place, adds it at the end of the list and validates it.
     void wishFor(const Place& place);
-    /// Whether a wish glows, waiting for an answer. If so, its line is opened.
-    bool openProposal();
+    /// The line of a wish that glows, waiting for an answer, from 0 at the top; that line is opened.
+    std::optional<int> openProposal();
     bool offers(Answer answer);
     void answer(Answer answer);
     void close();

@@ -56,10 +56,32 @@ void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
     takeUp(seat, hud, dutiesLeft(memory, leftOut));
 }
 
+/// The admission note that the reports shown so far give, before S'INFORMER is complete.
+int noteOfTheReports(const Memory& memory) {
+    if (memory.reports.empty()) throw std::runtime_error("no report yet");
+    double sum = 0;
+    for (const double report : memory.reports) sum += report;
+    const double mean = sum / static_cast<double>(memory.reports.size());
+    return static_cast<int>(memory.grade + 1.5 * (mean - memory.grade));
+}
+
 }  // namespace
 
 void planWell(Seat& seat, const Memory& memory) {
     plan(seat, memory, {});
+}
+
+std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed) {
+    return [worksOnceProposed](Seat& seat, const Memory& memory) {
+        // The list closes a few days after the second report: the wishes come before anything else.
+        if (memory.reports.size() >= 2 && !memory.wishesMade && takeUp(seat, seat.hud(), {"Vœux"})) return;
+        Names leftOut;
+        if (memory.reports.size() < 2) leftOut.emplace_back("Vœux");
+        if (memory.proposals == 0) leftOut.emplace_back("Recherches");
+        if (!worksOnceProposed && memory.proposals > 0)
+            leftOut.insert(leftOut.end(), {"Cours", "Réviser", "Recherches"});
+        plan(seat, memory, leftOut);
+    };
 }
 
 void neverRest(Seat& seat, const Memory& memory) {
@@ -106,6 +128,25 @@ Place easiest(const Memory& memory, const std::function<bool(const Place&)>& sui
 std::vector<Place> dreamToSafe(const Memory& memory) {
     return {easiest(memory, &Place::isDream), easiest(memory, &Place::winsHard),
             easiest(memory, [](const Place& place) { return place.domainStars >= 2; })};
+}
+
+std::vector<Place> justBeyondTheReports(const Memory& memory) {
+    const int note = noteOfTheReports(memory);
+    const Place hardWin = easiest(memory, &Place::winsHard);
+    const Place safe = easiest(memory, [](const Place& place) { return place.domainStars >= 2; });
+    using Suits = std::function<bool(const Place&)>;
+    const auto beyondBy = [&](int points, const Suits& suits) {
+        return Suits([=, &hardWin, &safe](const Place& place) {
+            return suits(place) && place.requiredNote == note + points && place != hardWin && place != safe;
+        });
+    };
+    const auto liked = [](const Place& place) { return place.domainStars >= 2; };
+    // Finding out adds two points, and the last report a little more or less.
+    for (const Suits& aim :
+         {beyondBy(1, &Place::winsHard), beyondBy(1, liked), beyondBy(2, &Place::winsHard), beyondBy(2, liked)}) {
+        if (std::any_of(memory.places.begin(), memory.places.end(), aim)) return {easiest(memory, aim), hardWin, safe};
+    }
+    throw std::runtime_error("no place lies just beyond a note of " + std::to_string(note));
 }
 
 std::vector<Place> asAdvised(const Memory& memory) {

@@ -16,6 +16,10 @@ void planWell(Seat& seat, const Memory& memory);
 void neverRest(Seat& seat, const Memory& memory);
 /// Plans well, but leaves these activities out.
 std::function<void(Seat&, const Memory&)> planWithout(std::vector<std::string_view> activities);
+/// Plans well, but makes its wishes only once the second report is out, so as to aim just beyond it, and leaves
+/// Recherches until the first proposal. From then on, works on and finds out, or without `worksOnceProposed` does
+/// neither.
+std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed);
 /// Looks up every few days, and then does what glows or, failing that, the first task of the checklist.
 void followHints(Seat& seat, const Memory& memory);
 /// Picks any open activity every few days.
@@ -28,6 +32,9 @@ Place easiest(const Memory& memory, const std::function<bool(const Place&)>& sui
 
 /// The dream, a place that wins Hard, and one that is open to all.
 std::vector<Place> dreamToSafe(const Memory& memory);
+/// A place that wins Hard (failing that, in a liked domain) and needs a point or two more than the note that the
+/// reports shown so far give, then a place that wins Hard and one that is open to all.
+std::vector<Place> justBeyondTheReports(const Memory& memory);
 /// The same, among the schools that the messages have named so far.
 std::vector<Place> asAdvised(const Memory& memory);
 

@@ -24,7 +24,8 @@ public:
     Playthrough(const Player& player, Content& content, const std::string& persona, Difficulty difficulty)
         : player_(player),
           outcome_{.memory = {.places = content.placesOpenTo(persona),
-                              .timetable = Timetable(content.script(persona, difficulty))}},
+                              .timetable = Timetable(content.script(persona, difficulty)),
+                              .grade = player.grade}},
           seat_(content.level(persona).id * 3 + difficulty, memory().timetable) {
         seat_.launch(static_cast<int>(content.level(persona).id), player.grade, difficulty);
     }
@@ -71,9 +72,13 @@ private:
 
     void useForm() {
         Form form(seat_);
-        if (!std::exchange(memory().wishesMade, true)) {
-            for (const Place& place : player_.wishes(memory())) form.wishFor(place);
-        } else if (form.openProposal()) {
+        // Once the list has closed, the search is gone: a player who comes late can only answer.
+        if (!memory().wishesMade && seat_.sees("btn_onglet_recherche")) {
+            memory().wishesMade = true;
+            memory().wished = player_.wishes(memory());
+            for (const Place& place : memory().wished) form.wishFor(place);
+        } else if (const std::optional<int> line = form.openProposal()) {
+            memory().proposedLines.push_back(*line);
             const Answer answer = player_.answer(memory());
             form.answer(form.offers(answer) ? answer : Answer::YES);
             ++memory().proposals;

@@ -18,8 +18,11 @@ struct Memory {
     Timetable timetable;        ///< From the content tables too: the activities of the year.
     std::string messages;       ///< Every pop-up that was shown, one after the other.
     std::vector<double> reports;
+    int grade = 0;  ///< The one chosen at the start.
     bool wishesMade = false;
+    std::vector<Place> wished;  ///< As made, the best first.
     int proposals = 0;
+    std::vector<int> proposedLines;  ///< The line of the list that each proposal lit, from 0 at the top.
 };
 
 /// A way of playing: three habits, which tests mix.

@@ -78,7 +78,11 @@ bool Seat::takesPresses() {
 }
 
 void Seat::press(std::string_view pathEnd) {
-    if (!driver_.press(pathEnd)) stuck(screen(), "no press reaches", pathEnd);
+    if (!driver_.press(pathEnd)) {
+        // A window in the way says why.
+        const std::string shown = sees("text") ? " under: " + read("text") : "";
+        stuck(screen(), "no press reaches", std::string(pathEnd) + shown);
+    }
     wait();
 }
 
