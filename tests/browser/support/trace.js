@@ -46,8 +46,8 @@ function tallyOwnTimes(events, tally) {
 }
 
 /**
- * For each busy thread: how many of its tasks took longer than `longMs`, how long its tasks took in all over the
- * `spanMs` traced, and the share of that time that each kind of event takes, the largest first. The busiest first.
+ * For each busy thread: how many of its tasks took longer than `longMs`, how long its tasks took in all, and the
+ * share of that time that each kind of event takes by itself, the largest first. The busiest threads first.
  */
 export function threadShares(events, longMs) {
     const names = new Map();
