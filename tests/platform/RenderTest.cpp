@@ -36,6 +36,38 @@ TEST_F(Rendering, OnlyWhatLooksDifferentIsPainted) {
     EXPECT_THAT(paint(), ElementsAre(PixelRect{0, 0, 650, 433}));
 }
 
+TEST_F(Rendering, WhatMovesFarIsPaintedWithoutTheCornersBetween) {
+    const auto area = [](const std::vector<PixelRect>& rects) {
+        double sum = 0;
+        for (const PixelRect& rect : rects) sum += rect.area();
+        return sum;
+    };
+    const auto overlap = [](const std::vector<PixelRect>& rects) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                if (!rects[i].intersected(rects[j]).isEmpty()) return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        double x, y;
+        double painted;
+    } cases[] = {
+        {105, 100, 67 * 42},                // a step: the two places are painted as one
+        {150, 130, 2 * 62 * 42 - 12 * 12},  // a leap: both places, and not the corners between
+        {400, 300, 2 * 62 * 42},            // apart: two places
+    };
+    for (const auto& c : cases) {
+        box.setPosition(100, 100);
+        paint();
+        box.setPosition(c.x, c.y);
+        const std::vector<PixelRect> rects = paint();
+        EXPECT_DOUBLE_EQ(area(rects), c.painted) << c.x;
+        EXPECT_FALSE(overlap(rects)) << c.x;
+    }
+}
+
 TEST_F(Rendering, PaintingChangesLeavesTheSamePictureAsPaintingAfresh) {
     Clip& toys = show(
         "<circle data-name='a' r='40' fill='#f00' opacity='.6'/><rect data-name='b' width='90' height='50' "

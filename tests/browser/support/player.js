@@ -24,6 +24,7 @@ export class Player {
     /** `files` replaces files of the site; `pageScript` runs in the hosting page before the game. */
     static async open({ files, pageScript, device = PHONE } = {}) {
         const player = new Player();
+        player.device = device;
         player.browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
         player.site = await serveSite(files);
         player.page = await player.browser.newPage(device);
