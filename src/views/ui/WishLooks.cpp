@@ -56,7 +56,7 @@ std::optional<int> WishSituation::panelFrame() const {
 
 std::string_view WishListSituation::guide() const {
     if (placeTaken) return "admitted";
-    // A better proposal would have replaced the place held.
+    // A proposal waits while a place is held, and it may rank above or below that place.
     if (placeHeld && hasProposal) return "worseProposal";
     if (phase >= ValidationSystem::LAST_PHASE) return "phase3";
     if (phase > 0) return phase == 1 ? "phase1" : "phase2";
