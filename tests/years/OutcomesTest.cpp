@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "support/CapturedLog.h"
 #include "years/Levels.h"
@@ -97,6 +98,29 @@ TEST_P(EveryYear, WorkingAfterTheFirstPhaseBringsABetterRankedWish) {
         playAs({.spendDay = wishLate(false), .wishes = justBeyondTheReports, .answer = holdTheFirst});
     EXPECT_THAT(resting.memory.proposedLines, testing::Not(testing::Contains(0)));
     EXPECT_LT(resting.memory.reports.back(), working.memory.reports.back());
+}
+
+/// The line of the best-ranked wish that was ever proposed, from 0 at the top; past the list when none was.
+int bestProposed(const Memory& memory) {
+    return memory.proposedLines.empty() ? static_cast<int>(memory.wished.size())
+                                        : std::ranges::min(memory.proposedLines);
+}
+
+// Registration, and the wishes and Dossier that wait for it, may be begun late and cost more then, but no date is a
+// cliff: a later start is never offered a better-ranked wish, and even the latest makes its wishes and wins Easy.
+TEST_P(EveryYear, RegisteringLateIsNoCliff) {
+    std::optional<Outcome> earlier;
+    for (const int day : {145, 160, 175, 190}) {
+        const Outcome outcome = playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe});
+        EXPECT_TRUE(outcome.memory.wishesMade) << "from day " << day;
+        if (earlier) {
+            EXPECT_GE(bestProposed(outcome.memory), bestProposed(earlier->memory)) << "from day " << day;
+        }
+        earlier = outcome;
+    }
+    if (difficulty() == EASY) {
+        EXPECT_TRUE(earlier->won) << earlier->text;
+    }
 }
 
 TEST_P(EveryYear, DoingNothingLosesForWantOfAWish) {
