@@ -71,9 +71,10 @@ class ComposeYears(unittest.TestCase):
         cours = [event for event in undone if event.action[1] == "Cours" and "MoodModifier" in event.action[2]]
         costs = [float(event.action[-1]) for event in cours]
         self.assertGreater(len(costs), 3)
-        # Mood rates are negative: each step costs more than the one before, and none costs all at once.
-        self.assertTrue(all(later < earlier for earlier, later in itertools.pairwise(costs)), costs)
-        self.assertLess(costs[-1] / costs[0], 4, costs)
+        # Mood rates are negative: each step costs more than the one before, and by as much, never all at once.
+        steps = [later - earlier for earlier, later in itertools.pairwise(costs)]
+        self.assertTrue(all(step < 0 for step in steps), costs)
+        self.assertAlmostEqual(min(steps), max(steps), places=4)
         restored = [event for event in activities.overdue_events(year) if event.conditions[0].operator == "=="]
         self.assertTrue(restored and all(event.times > 1 for event in restored))
 
