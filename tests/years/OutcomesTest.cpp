@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
-#include <optional>
 
 #include "support/CapturedLog.h"
 #include "years/Levels.h"
@@ -106,20 +106,21 @@ int bestProposed(const Memory& memory) {
                                         : std::ranges::min(memory.proposedLines);
 }
 
-// Registration, and the wishes and Dossier that wait for it, may be begun late and cost more then, but no date is a
-// cliff: a later start is never offered a better-ranked wish, and even the latest makes its wishes and wins Easy.
+// Registration, and the wishes and Dossier that wait for it, may be begun late, but no date is a cliff: a later start
+// is never offered a better-ranked wish, and even the latest makes its wishes and wins Easy.
 TEST_P(EveryYear, RegisteringLateIsNoCliff) {
-    std::optional<Outcome> earlier;
-    for (const int day : {145, 160, 175, 190}) {
-        const Outcome outcome = playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe});
-        EXPECT_TRUE(outcome.memory.wishesMade) << "from day " << day;
-        if (earlier) {
-            EXPECT_GE(bestProposed(outcome.memory), bestProposed(earlier->memory)) << "from day " << day;
-        }
-        earlier = outcome;
+    constexpr std::array STARTS = {145, 160, 175, 190};
+    std::vector<Outcome> outcomes;
+    for (const int day : STARTS) {
+        outcomes.push_back(playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe}));
+        EXPECT_TRUE(outcomes.back().memory.wishesMade) << "from day " << day;
+    }
+    for (std::size_t later = 1; later < STARTS.size(); ++later) {
+        EXPECT_GE(bestProposed(outcomes[later].memory), bestProposed(outcomes[later - 1].memory))
+            << "from day " << STARTS[later];
     }
     if (difficulty() == EASY) {
-        EXPECT_TRUE(earlier->won) << earlier->text;
+        EXPECT_TRUE(outcomes.back().won) << outcomes.back().text;
     }
 }
 
