@@ -27,6 +27,7 @@ def calendar_lines(year: Year) -> Iterator[str]:
         "Rates that the surprises change": activities.surprise_rate_events(year),
         "Errands that cost more when left late": activities.rush_events(year),
         "Errands that grow when left late": activities.late_length_events(year),
+        "Errands that weigh on work while left undone": activities.overdue_events(year),
         "Lengths of the later trimesters": activities.period_length_events(year),
         "Checklist": cues.task_events(year),
         "Obligations": activities.obligation_events(year),

@@ -10,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 import compose_years  # noqa: E402
-from years import budget, cues, days, endings, sources  # noqa: E402
+from years import activities, budget, cues, days, endings, sources  # noqa: E402
 from years.days import Span, without  # noqa: E402
 from years.script import Condition  # noqa: E402
 from years.wording import Wording  # noqa: E402
@@ -64,6 +64,19 @@ class ComposeYears(unittest.TestCase):
         self.assertGreater(budget.budget(easy).work_days, sum(cours.lengths))
         # Harder levels drain faster: the same work needs more rest.
         self.assertGreater(budget.budget(hard).rest_days, budget.budget(easy).rest_days)
+
+    def test_an_errand_left_undone_weighs_more_on_work_each_step_until_it_is_done(self) -> None:
+        year = YEARS[0]
+        undone = [event for event in activities.overdue_events(year) if event.conditions[0].operator == "<"]
+        cours = [event for event in undone if event.action[1] == "Cours" and "MoodModifier" in event.action[2]]
+        costs = [float(event.action[-1]) for event in cours]
+        self.assertGreater(len(costs), 3)
+        # Mood rates are negative: each step costs more than the one before, and by as much, never all at once.
+        steps = [later - earlier for earlier, later in itertools.pairwise(costs)]
+        self.assertTrue(all(step < 0 for step in steps), costs)
+        self.assertAlmostEqual(min(steps), max(steps), places=4)
+        restored = [event for event in activities.overdue_events(year) if event.conditions[0].operator == "=="]
+        self.assertTrue(restored and all(event.times > 1 for event in restored))
 
     def test_a_window_that_closes_early_takes_its_task_and_its_date_along(self) -> None:
         easy, hard = YEARS[0], YEARS[len(PLAN.difficulties) - 1]

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "support/CapturedLog.h"
@@ -97,6 +98,30 @@ TEST_P(EveryYear, WorkingAfterTheFirstPhaseBringsABetterRankedWish) {
         playAs({.spendDay = wishLate(false), .wishes = justBeyondTheReports, .answer = holdTheFirst});
     EXPECT_THAT(resting.memory.proposedLines, testing::Not(testing::Contains(0)));
     EXPECT_LT(resting.memory.reports.back(), working.memory.reports.back());
+}
+
+/// The line of the best-ranked wish that was ever proposed, from 0 at the top; past the list when none was.
+int bestProposed(const Memory& memory) {
+    return memory.proposedLines.empty() ? static_cast<int>(memory.wished.size())
+                                        : std::ranges::min(memory.proposedLines);
+}
+
+// Registration, and the wishes and Dossier that wait for it, may be begun late, but no date is a cliff: a later start
+// is never offered a better-ranked wish, and even the latest makes its wishes and wins Easy.
+TEST_P(EveryYear, RegisteringLateIsNoCliff) {
+    constexpr std::array STARTS = {145, 160, 175, 190};
+    std::vector<Outcome> outcomes;
+    for (const int day : STARTS) {
+        outcomes.push_back(playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe}));
+        EXPECT_TRUE(outcomes.back().memory.wishesMade) << "from day " << day;
+    }
+    for (std::size_t later = 1; later < STARTS.size(); ++later) {
+        EXPECT_GE(bestProposed(outcomes[later].memory), bestProposed(outcomes[later - 1].memory))
+            << "from day " << STARTS[later];
+    }
+    if (difficulty() == EASY) {
+        EXPECT_TRUE(outcomes.back().won) << outcomes.back().text;
+    }
 }
 
 TEST_P(EveryYear, DoingNothingLosesForWantOfAWish) {

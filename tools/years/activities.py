@@ -125,5 +125,28 @@ def rush_events(year: Year) -> Iterator[Event]:
                     yield change(int(day), name, component, rate, year.rate(activity, usual * factor, gauge))
 
 
+def overdue_events(year: Year) -> Iterator[Event]:
+    """An errand not yet complete weighs on other work: from its `overdue` day on, every so many days, their energy and
+    mood costs grow by a step of the usual, and they are the usual again once it is complete."""
+    for activity in (activity for activity in year.activities if activity.overdue):
+        name = year.wording.name(activity.name)
+        first, every = activity.overdue["from"], activity.overdue["every"]
+        last = max(season[1] for season in activity.seasons)
+        undone, done = Condition(name, "<", 1), Condition(name, "==", 1)
+        for target in (year.find(weighed)[1] for weighed in activity.overdue["weighs_on"]):
+            if any(s.activity == target.name and not s.closes and s.days[1] >= first and s.days[0] <= last for s in year.surprises):
+                raise ValueError(f"{activity.name} overdue and a surprise both change the rates of {target.name}")
+            weighed = year.wording.name(target.name)
+            for gauge, component, field in GAUGES:
+                usual, step = getattr(target, gauge), activity.overdue.get(gauge, 0)
+                if not step:
+                    continue
+                for count, day in enumerate(range(first, last + 1, every), start=1):
+                    rate = year.rate(target, usual * (1 + count * step), gauge)
+                    yield Event(Span(day, day), change(day, weighed, component, field, rate).action, [undone])
+                back = change(first, weighed, component, field, year.rate(target, usual, gauge)).action
+                yield Event(Span(first, last + 1), back, [done], EVERY_DAY)
+
+
 def change(day: int, activity: str, component: str, field: str, value: float) -> Event:
     return on(day, "CHANGE_ACTIVITY_VALUE", activity, COMPONENTS + component, field, "ASSIGN", number(value))

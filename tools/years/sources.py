@@ -2,7 +2,7 @@
 
 import tomllib
 import xml.etree.ElementTree as ET
-from collections.abc import Sequence
+from collections.abc import Mapping, Sequence
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
@@ -40,6 +40,7 @@ class Activity:
     rush: Sequence[Sequence[float]] = ()
     later_lengths: Sequence[int] = ()
     late_lengths: Sequence[Sequence[int]] = ()
+    overdue: Mapping[str, Any] = field(default_factory=dict)
 
     @property
     def lengths(self) -> list[int]:

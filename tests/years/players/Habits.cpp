@@ -92,6 +92,12 @@ std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
     return [leftOut = std::move(activities)](Seat& seat, const Memory& memory) { plan(seat, memory, leftOut); };
 }
 
+std::function<void(Seat&, const Memory&)> registerFrom(int day) {
+    return [day](Seat& seat, const Memory& memory) {
+        plan(seat, memory, seat.hud().day < day ? Names{"Inscription"} : Names{});
+    };
+}
+
 void followHints(Seat& seat, const Memory& /*memory*/) {
     const Hud hud = seat.hud();
     if (hud.day % DAYS_BETWEEN_LOOKS != 0) return;

@@ -16,6 +16,8 @@ void planWell(Seat& seat, const Memory& memory);
 void neverRest(Seat& seat, const Memory& memory);
 /// Plans well, but leaves these activities out.
 std::function<void(Seat&, const Memory&)> planWithout(std::vector<std::string_view> activities);
+/// Plans well, but leaves Inscription, and so the wishes and the Dossier that wait for it, until this day.
+std::function<void(Seat&, const Memory&)> registerFrom(int day);
 /// Plans well, but makes its wishes only once the second report is out, so as to aim just beyond it, and leaves
 /// Recherches until the first proposal. From then on, works on and finds out, or without `worksOnceProposed` does
 /// neither.
