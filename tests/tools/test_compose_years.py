@@ -65,18 +65,24 @@ class ComposeYears(unittest.TestCase):
         # Harder levels drain faster: the same work needs more rest.
         self.assertGreater(budget.budget(hard).rest_days, budget.budget(easy).rest_days)
 
-    def test_an_errand_left_undone_weighs_more_on_work_each_step_until_it_is_done(self) -> None:
+    def test_an_errand_left_undone_weighs_more_on_work_each_step_until_it_is_done_or_closed(self) -> None:
         year = YEARS[0]
         undone = [event for event in activities.overdue_events(year) if event.conditions[0].operator == "<"]
         cours = [event for event in undone if event.action[1] == "Cours" and "MoodModifier" in event.action[2]]
-        costs = [float(event.action[-1]) for event in cours]
+        *costs, after_closing = [float(event.action[-1]) for event in cours]
         self.assertGreater(len(costs), 3)
         # Mood rates are negative: each step costs more than the one before, and by as much, never all at once.
         steps = [later - earlier for earlier, later in itertools.pairwise(costs)]
         self.assertTrue(all(step < 0 for step in steps), costs)
-        self.assertAlmostEqual(min(steps), max(steps), places=4)
+        # Rates are written to five figures, so a step may differ from the next in the fourth decimal.
+        self.assertAlmostEqual(min(steps), max(steps), delta=2e-4)
         restored = [event for event in activities.overdue_events(year) if event.conditions[0].operator == "=="]
         self.assertTrue(restored and all(event.times > 1 for event in restored))
+        # The day after the errand's last season, the usual rate comes back even though it was never done.
+        _, inscription = year.find("Inscription")
+        usual = [event for event in restored if event.action[1] == "Cours" and "MoodModifier" in event.action[2]]
+        self.assertEqual([after_closing], [float(event.action[-1]) for event in usual])
+        self.assertEqual(cours[-1].span.first, max(season[1] for season in inscription.seasons) + 1)
 
     def test_a_window_that_closes_early_takes_its_task_and_its_date_along(self) -> None:
         easy, hard = YEARS[0], YEARS[len(PLAN.difficulties) - 1]

@@ -17,22 +17,24 @@ namespace {
 using namespace habits;
 using testing::HasSubstr;
 
+/// Plays, and also prints how the year went, which is what whoever tunes the content wants to read.
+Outcome playAs(const Player& player, const std::string& persona, Difficulty difficulty) {
+    const CapturedLog warnings(Log::setWarningSink);
+    Outcome outcome = play(player, persona, difficulty);
+    EXPECT_EQ(warnings.text(), "") << "the year went by without a fault of the content";
+    std::vector<int> wishedNotes;
+    for (const Place& place : outcome.memory.wished) wishedNotes.push_back(place.requiredNote);
+    std::cout << persona << ": grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
+              << ", wished " << testing::PrintToString(wishedNotes) << ", proposed "
+              << testing::PrintToString(outcome.memory.proposedLines) << ", exam " << outcome.examGrade
+              << (outcome.won ? ", won " : ", lost ") << outcome.domainStars << "+" << outcome.typeStars << " on day "
+              << outcome.day << "\n";
+    return outcome;
+}
+
 class Year : public LevelTest {
 protected:
-    /// Also prints how the year went, which is what whoever tunes the content wants to read.
-    static Outcome playAs(const Player& player) {
-        const CapturedLog warnings(Log::setWarningSink);
-        Outcome outcome = play(player, persona(), difficulty());
-        EXPECT_EQ(warnings.text(), "") << "the year went by without a fault of the content";
-        std::vector<int> wishedNotes;
-        for (const Place& place : outcome.memory.wished) wishedNotes.push_back(place.requiredNote);
-        std::cout << "grade " << player.grade << ", reports " << testing::PrintToString(outcome.memory.reports)
-                  << ", wished " << testing::PrintToString(wishedNotes) << ", proposed "
-                  << testing::PrintToString(outcome.memory.proposedLines) << ", exam " << outcome.examGrade
-                  << (outcome.won ? ", won " : ", lost ") << outcome.domainStars << "+" << outcome.typeStars
-                  << " on day " << outcome.day << "\n";
-        return outcome;
-    }
+    static Outcome playAs(const Player& player) { return years::playAs(player, persona(), difficulty()); }
 
     static void expectDefeat(const Player& player, std::string_view cause) {
         const Outcome outcome = playAs(player);
@@ -100,30 +102,6 @@ TEST_P(EveryYear, WorkingAfterTheFirstPhaseBringsABetterRankedWish) {
     EXPECT_LT(resting.memory.reports.back(), working.memory.reports.back());
 }
 
-/// The line of the best-ranked wish that was ever proposed, from 0 at the top; past the list when none was.
-int bestProposed(const Memory& memory) {
-    return memory.proposedLines.empty() ? static_cast<int>(memory.wished.size())
-                                        : std::ranges::min(memory.proposedLines);
-}
-
-// Registration, and the wishes and Dossier that wait for it, may be begun late, but no date is a cliff: a later start
-// is never offered a better-ranked wish, and even the latest makes its wishes and wins Easy.
-TEST_P(EveryYear, RegisteringLateIsNoCliff) {
-    constexpr std::array STARTS = {145, 160, 175, 190};
-    std::vector<Outcome> outcomes;
-    for (const int day : STARTS) {
-        outcomes.push_back(playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe}));
-        EXPECT_TRUE(outcomes.back().memory.wishesMade) << "from day " << day;
-    }
-    for (std::size_t later = 1; later < STARTS.size(); ++later) {
-        EXPECT_GE(bestProposed(outcomes[later].memory), bestProposed(outcomes[later - 1].memory))
-            << "from day " << STARTS[later];
-    }
-    if (difficulty() == EASY) {
-        EXPECT_TRUE(outcomes.back().won) << outcomes.back().text;
-    }
-}
-
 TEST_P(EveryYear, DoingNothingLosesForWantOfAWish) {
     expectDefeat({.takesTutorial = false}, "Aucun vœu n’a été validé");
 }
@@ -153,6 +131,57 @@ TEST_P(EasyYear, FollowingTheHintsLateWins) {
 TEST_P(EasyYear, WishingOnlyBeyondOnesNoteLoses) {
     const auto tooHigh = [](const Memory& memory) { return std::vector{easiest(memory, &Place::isDream)}; };
     expectDefeat({.spendDay = planWell, .wishes = tooHigh, .grade = 10}, "trop sélectifs");
+}
+
+/// The line of the best-ranked wish that was ever proposed, from 0 at the top; past the list when none was.
+int bestProposed(const Memory& memory) {
+    return memory.proposedLines.empty() ? static_cast<int>(memory.wished.size())
+                                        : std::ranges::min(memory.proposedLines);
+}
+
+/// Registering, and so making wishes and the file, from these days on: a fortnight apart, the last close to the list's
+/// closing. 175 is the last day of the winter holidays, so that start registers on the first day back.
+constexpr std::array LATE_STARTS = {145, 160, 175, 190};
+/// How far a careful year's bac moves between starts that cost the same: from days 140, 141 and 142, all registered
+/// before any cost of lateness, the bacs of one persona differ by up to 0.3. A hundredth more for the shown rounding.
+constexpr double SCRIPTED_NOISE = 0.3 + 0.01;
+
+std::string difficultyName(const testing::TestParamInfo<Difficulty>& level) {
+    constexpr std::array NAMES = {"", "Easy", "Medium", "Hard"};
+    return NAMES[level.param];
+}
+
+/// Every persona in one test, for the mean over them.
+class LateRegistration : public testing::TestWithParam<Difficulty> {};
+INSTANTIATE_TEST_SUITE_P(Play, LateRegistration, testing::Values(EASY, MEDIUM, HARD), difficultyName);
+
+// Registration, and the wishes and the file that wait for it, may be begun late and cost in proportion: over the
+// personas the bac falls at each later start, no persona gains more than the player's noise by waiting, none is
+// offered a better-ranked wish, and even the latest start makes its wishes and wins Easy.
+TEST_P(LateRegistration, CostsInProportionAndIsNoCliff) {
+    std::array<double, LATE_STARTS.size()> bacSums{};
+    for (const std::string& persona : PERSONAS) {
+        std::vector<Outcome> outcomes;
+        for (const int day : LATE_STARTS) {
+            outcomes.push_back(playAs({.spendDay = registerFrom(day), .wishes = dreamToSafe}, persona, GetParam()));
+            EXPECT_TRUE(outcomes.back().memory.wishesMade) << persona << " from day " << day;
+        }
+        for (std::size_t later = 0; later < LATE_STARTS.size(); ++later) {
+            bacSums[later] += outcomes[later].examGrade;
+            if (later == 0) continue;
+            const Outcome& before = outcomes[later - 1];
+            EXPECT_GE(bestProposed(outcomes[later].memory), bestProposed(before.memory))
+                << persona << " from day " << LATE_STARTS[later];
+            EXPECT_LE(outcomes[later].examGrade, before.examGrade + SCRIPTED_NOISE)
+                << persona << " from day " << LATE_STARTS[later];
+        }
+        if (GetParam() == EASY) {
+            EXPECT_TRUE(outcomes.back().won) << persona << ": " << outcomes.back().text;
+        }
+    }
+    for (std::size_t later = 1; later < LATE_STARTS.size(); ++later) {
+        EXPECT_LT(bacSums[later], bacSums[later - 1]) << "mean bac from day " << LATE_STARTS[later];
+    }
 }
 
 class HardYear : public Year {};

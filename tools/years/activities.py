@@ -127,7 +127,7 @@ def rush_events(year: Year) -> Iterator[Event]:
 
 def overdue_events(year: Year) -> Iterator[Event]:
     """An errand not yet complete weighs on other work: from its `overdue` day on, every so many days, their energy and
-    mood costs grow by a step of the usual, and they are the usual again once it is complete."""
+    mood costs grow by a step of the usual, and they are the usual again once it is complete or has closed."""
     for activity in (activity for activity in year.activities if activity.overdue):
         name = year.wording.name(activity.name)
         first, every = activity.overdue["from"], activity.overdue["every"]
@@ -146,6 +146,9 @@ def overdue_events(year: Year) -> Iterator[Event]:
                     yield Event(Span(day, day), change(day, weighed, component, field, rate).action, [undone])
                 back = change(first, weighed, component, field, year.rate(target, usual, gauge)).action
                 yield Event(Span(first, last + 1), back, [done], EVERY_DAY)
+                # Once the errand has closed it can no longer be done, so it stops weighing: what it leaves undone
+                # costs elsewhere, not on every day of the rest of the year.
+                yield Event(Span(last + 1, last + 1), back, [undone])
 
 
 def change(day: int, activity: str, component: str, field: str, value: float) -> Event:
