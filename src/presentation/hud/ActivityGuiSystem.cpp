@@ -5,6 +5,7 @@
 
 #include "constants/GameActions.h"
 #include "constants/Layout.h"
+#include "platform/display/Stage.h"
 #include "presentation/Lookups.h"
 #include "presentation/decor/SpeakerFace.h"
 #include "presentation/hud/CategoryGuiSystem.h"
@@ -28,14 +29,13 @@ platform::Rgb colorOf(const Activity& activity, platform::Rgb categoryColor) {
     return activity.type == Activity::OBLIGATION && restOrWork ? ActivityBox::OBLIGATION_COLOR : categoryColor;
 }
 
-constexpr double BOX_WIDTH = 158;
-
 /// How far a column of boxes moves sideways to leave the face in sight: at most half a box, so that it still stands
 /// over its category, and never off the row of categories. When no such move clears the face, the one that shows
 /// more of it.
 double shiftClearOf(const std::optional<platform::Rect>& face, const platform::Rect& column) {
     if (!face || column.intersected(*face).isEmpty()) return 0;
-    const double rightmost = Layout::INI_ACTIVITY_X + 640;
+    // The row of categories leaves the same margin on both sides of the stage.
+    const double rightmost = platform::Stage::WIDTH - Layout::INI_ACTIVITY_X;
     const double needRight = face->right() - column.x;
     const double needLeft = column.right() - face->x;
     const double right = std::min({needRight, column.width / 2, rightmost - column.right()});
@@ -129,7 +129,7 @@ void ActivityGuiSystem::processEntities(std::span<ruxa::Entity* const> entities)
     if (openColumn.empty()) return;
 
     const auto last = static_cast<int>(openColumn.size()) - 1;
-    const platform::Rect column{openColumn.front()->slider.homeX(), BoxSlider::topOfSlot(last), BOX_WIDTH,
+    const platform::Rect column{openColumn.front()->slider.homeX(), BoxSlider::topOfSlot(last), BoxSlider::BOX_WIDTH,
                                 Layout::INI_ACTIVITY_Y - BoxSlider::topOfSlot(last)};
     const auto decor = viewOf<platform::Clip>(world().getEntityByName(Names::DECOR));
     const double shift = shiftClearOf(decor ? speakerFace(*decor) : std::nullopt, column);

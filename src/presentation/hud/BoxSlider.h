@@ -14,6 +14,7 @@ class Transform;
 /// Slides an activity box out from behind its category's box, and back. A box already on its way is left to arrive.
 class BoxSlider final {
 public:
+    static constexpr double BOX_WIDTH = 158;
     static constexpr double BOX_HEIGHT = 70;
     /// Between two boxes of a column, so that each reads as a box of its own.
     static constexpr double GAP = 4;
