@@ -1,11 +1,19 @@
-// What painting a frame of the school year costs, in full-window blends measured in the same run.
+// What painting a frame of the school year costs: in full-window blends measured in the same run, and in the pixels
+// that its figures and images cover, counted in whole windows, which no other load on the machine can change.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "CountingCanvas.h"
 #include "Measure.h"
 #include "platform/display/Clip.h"
+#include "platform/render/Renderer.h"
 #include "util/Tweening.h"
 
 namespace velmora::bench {
@@ -26,25 +34,31 @@ struct SchoolYear {
         game.paint(SCALE);
     }
 
+    /// Paints with a renderer of its own, whose images count what is painted on them.
     template <class Change>
     void measure(benchmark::State& state, Change change) {
         platform::Runtime& runtime = game.runtime();
-        const auto window = runtime.ports().images.createImage(game.paint(SCALE).width(), game.paint(SCALE).height());
-        runtime.repaintAll();
-        runtime.paint(*window);
+        CountingImages images(runtime.ports().images);
+        platform::Renderer renderer(images);
+        const platform::Canvas& screen = game.paint(SCALE);
+        const auto window = images.createImage(screen.width(), screen.height());
+        renderer.paint(game.stage(), *window);
+        images.covered = 0;
 
         int frame = 0;
         double pixels = 0;
-        const double total = millisecondsOf([&] {
-            for ([[maybe_unused]] auto iteration : state) {
-                change(++frame);
-                for (const platform::PixelRect& rect : runtime.paint(*window)) pixels += rect.area();
-            }
-        });
+        double total = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            change(++frame);
+            total += millisecondsOf([&] {
+                for (const platform::PixelRect& rect : renderer.paint(game.stage(), *window)) pixels += rect.area();
+            });
+        }
         const double blend = blendMilliseconds(game);
         state.counters["blends"] = total / frame / blend;
         state.counters["blend_ms"] = blend;
         state.counters["pixels"] = pixels / frame;
+        state.counters["covered"] = images.covered / frame / (window->width() * window->height());
     }
 
     Clip& box(std::size_t category) {
@@ -79,6 +93,40 @@ void allSceneryMoving(benchmark::State& state) {
     });
 }
 BENCHMARK(allSceneryMoving)->Unit(benchmark::kMillisecond);
+
+/// The game running its own frames while the player changes activity every 2.5 s, as on the phone: boxes open and
+/// close, scenes change, scenery flies in, and the student lives between.
+void restlessYear(benchmark::State& state) {
+    SchoolYear year;
+    headless::Driver& game = year.game;
+    const auto boxOf = [&](const std::string& label) -> std::optional<platform::Point> {
+        const auto objects = game.tree();
+        const auto caption = std::find_if(objects.begin(), objects.end(), [&](const headless::TreeObject& object) {
+            return object.path.starts_with("hudLayer") && object.text && object.text->content == label;
+        });
+        if (caption == objects.end()) return std::nullopt;
+        const std::string button = caption->path.substr(0, caption->path.rfind('/')) + "/button";
+        const auto box = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.path == button; });
+        return box == objects.end() ? std::nullopt : box->press;
+    };
+    std::vector<std::pair<std::string, std::string>> choices;  // category, activity
+    for (const auto& activity : game.state().activities) {
+        if (activity.available && !activity.hidden) choices.emplace_back(activity.category, activity.name);
+    }
+    constexpr int CHANGE_EVERY = 150;
+    constexpr int BOXES_SLIDE = 24;
+    std::size_t turn = 0;
+    year.measure(state, [&](int frame) {
+        const auto& [category, activity] = choices[turn % choices.size()];
+        if (frame % CHANGE_EVERY == 0 || frame % CHANGE_EVERY == BOXES_SLIDE) {
+            if (const auto box = boxOf(frame % CHANGE_EVERY == 0 ? category : activity)) game.tap(*box);
+            if (frame % CHANGE_EVERY == BOXES_SLIDE) ++turn;
+        }
+        closeWindow(game);
+        game.run();
+    });
+}
+BENCHMARK(restlessYear)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void noChange(benchmark::State& state) {
     SchoolYear().measure(state, [](int) {});

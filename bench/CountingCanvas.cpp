@@ -1,0 +1,77 @@
+#include "CountingCanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora::bench {
+namespace {
+
+platform::Rect intersection(const platform::Rect& one, const platform::Rect& other) {
+    const double left = std::max(one.x, other.x);
+    const double top = std::max(one.y, other.y);
+    const double right = std::min(one.x + one.width, other.x + other.width);
+    const double bottom = std::min(one.y + one.height, other.y + other.height);
+    return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
+}
+
+}  // namespace
+
+void CountingCanvas::save() {
+    saved_.push_back(state_);
+    canvas_.save();
+}
+
+void CountingCanvas::restore() {
+    if (!saved_.empty()) {
+        state_ = saved_.back();
+        saved_.pop_back();
+    }
+    canvas_.restore();
+}
+
+void CountingCanvas::setTransform(const platform::Matrix& matrix) {
+    state_.matrix = matrix;
+    canvas_.setTransform(matrix);
+}
+
+void CountingCanvas::clip(const platform::Path& path) {
+    state_.clip = intersection(state_.clip, state_.matrix.map(path.bounds()));
+    canvas_.clip(path);
+}
+
+void CountingCanvas::cover(const platform::Rect& onCanvas) {
+    const platform::Rect covered = intersection(intersection(onCanvas, state_.clip), {0, 0, 1.0 * width(), 1.0 * height()});
+    covered_ += covered.width * covered.height;
+}
+
+void CountingCanvas::fill(const platform::Path& path, const platform::Paint& paint, platform::FillRule rule) {
+    cover(state_.matrix.map(path.bounds()));
+    canvas_.fill(path, paint, rule);
+}
+
+void CountingCanvas::stroke(const platform::Path& path, const platform::Stroke& stroke) {
+    const double reach = stroke.width / 2;
+    const platform::Rect bounds = path.bounds();
+    cover(state_.matrix.map({bounds.x - reach, bounds.y - reach, bounds.width + 2 * reach, bounds.height + 2 * reach}));
+    canvas_.stroke(path, stroke);
+}
+
+void CountingCanvas::drawText(std::string_view text, const platform::Font& font, platform::Color color,
+                              platform::Point origin) {
+    // A line is counted as a box of its size's height and half its size a letter.
+    const double length = font.size * 0.5 * static_cast<double>(text.size());
+    cover(state_.matrix.map({origin.x, origin.y - font.size, length, font.size * 1.2}));
+    canvas_.drawText(text, font, color, origin);
+}
+
+void CountingCanvas::drawImage(const platform::Canvas& image, int x, int y, double alpha) {
+    cover({1.0 * x, 1.0 * y, 1.0 * image.width(), 1.0 * image.height()});
+    canvas_.drawImage(dynamic_cast<const CountingCanvas&>(image).canvas_, x, y, alpha);
+}
+
+void CountingCanvas::tint(platform::Color color) {
+    cover({0, 0, 1.0 * width(), 1.0 * height()});
+    canvas_.tint(color);
+}
+
+}  // namespace velmora::bench
