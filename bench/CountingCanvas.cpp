@@ -40,7 +40,8 @@ void CountingCanvas::clip(const platform::Path& path) {
 }
 
 void CountingCanvas::cover(const platform::Rect& onCanvas) {
-    const platform::Rect covered = intersection(intersection(onCanvas, state_.clip), {0, 0, 1.0 * width(), 1.0 * height()});
+    const platform::Rect covered =
+        intersection(intersection(onCanvas, state_.clip), {0, 0, 1.0 * width(), 1.0 * height()});
     covered_ += covered.width * covered.height;
 }
 
