@@ -87,10 +87,18 @@ void SpeechBubble::show(const platform::Clip& decor, const std::shared_ptr<const
     bubble->setVisible(message != nullptr);
     if (!message) return;
 
-    if (const auto field = bubble->find<platform::TextField>("text")) write(*bubble, field, *message);
+    if (const auto field = bubble->find<platform::TextField>("text"); field && !isWritten(*field, message)) {
+        write(*bubble, field, *message);
+        written_ = {message, field->width()};
+    }
     if (!isNew) return;
     popIn(bubble);
     sounds_.playSound(Sounds::SOUND_BULLE);
+}
+
+bool SpeechBubble::isWritten(const platform::TextField& field, const std::shared_ptr<const Message>& message) const {
+    return &field == drawing_.field.lock().get() && written_.message.lock() == message &&
+           field.text() == message->text && field.width() == written_.fieldWidth;
 }
 
 void SpeechBubble::write(platform::Sprite& bubble, const std::shared_ptr<platform::TextField>& field,

@@ -37,6 +37,13 @@ private:
         platform::Rect textBox;
     };
 
+    /// What the bubble was last fitted to. Laying a text out again on every frame would measure each of its words.
+    struct Written {
+        std::weak_ptr<const Message> message;
+        double fieldWidth = 0;
+    };
+
+    bool isWritten(const platform::TextField& field, const std::shared_ptr<const Message>& message) const;
     void write(platform::Sprite& bubble, const std::shared_ptr<platform::TextField>& field, const Message& message);
     void fit(platform::Sprite& bubble, platform::TextField& field) const;
     void popIn(const std::shared_ptr<platform::Sprite>& bubble);
@@ -45,6 +52,7 @@ private:
     SoundManager& sounds_;
     std::shared_ptr<const Message> shown_;
     Drawing drawing_;
+    Written written_;
     std::shared_ptr<PopIn> popIn_;
 };
 
