@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "Scene.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/Renderer.h"
@@ -95,6 +98,36 @@ TEST_F(Rendering, PaintingChangesLeavesTheSamePictureAsPaintingAfresh) {
         paint();
         ASSERT_TRUE(PixelGaps(patched, canvas->readPixels()).areNegligible()) << "round " << round;
     }
+}
+
+TEST_F(Rendering, AChangeHiddenBeneathSomethingOpaqueThatStaysIsNotPainted) {
+    Clip& card =
+        show("<g data-name='card'><rect x='300' y='200' width='200' height='120' rx='12' fill='#2b6fc4'/></g>");
+    DisplayObject& face = card.child("card");
+    const auto painted = [&](double glowAlpha, double cardAlpha) {
+        face.setAlpha(cardAlpha);
+        face.setFilters({.glow = GlowFilter{0xFFFFFF, glowAlpha, 8, 8, 2}});
+        paint();
+        face.setFilters({.glow = GlowFilter{0xFFFFFF, glowAlpha / 2, 8, 8, 2}});
+        const std::vector<PixelRect> rects = paint();
+        double area = 0;
+        for (const PixelRect& rect : rects) area += rect.area();
+        const bool middlePainted = std::any_of(rects.begin(), rects.end(), [](const PixelRect& rect) {
+            return !rect.intersected({400, 260, 1, 1}).isEmpty();
+        });
+        const Pixels patched = canvas->readPixels();
+        host.runtime().repaintAll();
+        paint();
+        EXPECT_EQ(patched.values, canvas->readPixels().values) << "the picture is the same as one painted afresh";
+        return std::pair{area, middlePainted};
+    };
+    // The halo pulses behind the card: only the ring around its middle is painted again.
+    const auto [behindOpaque, middleOfOpaque] = painted(1, 1);
+    EXPECT_FALSE(middleOfOpaque);
+    // Behind a translucent card the halo shows through, and all of it is painted again.
+    const auto [behindTranslucent, middleOfTranslucent] = painted(1, 0.6);
+    EXPECT_TRUE(middleOfTranslucent);
+    EXPECT_LT(behindOpaque, behindTranslucent / 2);
 }
 
 TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {

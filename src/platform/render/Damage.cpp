@@ -48,25 +48,57 @@ void addCovering(std::vector<PixelRect>& rects, const PixelRect& added) {
 
 }  // namespace
 
-std::vector<PixelRect> Damage::update(const DisplayList& list, const PixelRect& limit) {
-    const std::vector<Mark> before = std::exchange(marks_, {});
+std::vector<PixelRect> Damage::update(const DisplayList& list, const PixelRect& limit, const Interior& interior) {
+    std::vector<Mark> before = std::exchange(marks_, {});
     marks_.reserve(list.size());
-    for (const PaintItem& item : list) marks_.push_back({item.fingerprint(), item.visibleArea().intersected(limit)});
+    for (const PaintItem& item : list)
+        marks_.push_back({item.fingerprint(), item.visibleArea().intersected(limit), {}});
 
     // Walks both lists in step. What cannot be paired in order has appeared, gone, changed or changed its depth.
-    std::vector<PixelRect> rects;
     auto unpaired = before.begin();
-    for (const Mark& mark : marks_) {
-        const auto twin =
-            std::find_if(unpaired, before.end(), [&](const Mark& old) { return old.fingerprint == mark.fingerprint; });
-        if (twin == before.end()) {
-            addCovering(rects, mark.area);
-            continue;
-        }
-        for (; unpaired != twin; ++unpaired) addCovering(rects, unpaired->area);
+    for (std::size_t at = 0; at < marks_.size(); ++at) {
+        const auto twin = std::find_if(unpaired, before.end(),
+                                       [&](const Mark& old) { return old.fingerprint == marks_[at].fingerprint; });
+        if (twin == before.end()) continue;
+        unpaired = twin;
+        unpaired->twin = at;
+        marks_[at].twin = at;
         ++unpaired;
     }
-    for (; unpaired != before.end(); ++unpaired) addCovering(rects, unpaired->area);
+
+    // What changed is painted again, but not where something above it that has stayed the same hides it.
+    std::vector<std::optional<PixelRect>> interiors(list.size());
+    const auto interiorAt = [&](std::size_t at) -> const PixelRect& {
+        if (!interiors[at]) interiors[at] = interior ? interior(list[at]) : PixelRect{};
+        return *interiors[at];
+    };
+    std::vector<PixelRect> rects;
+    const auto addChange = [&](const PixelRect& area, const std::vector<Mark>& marks, std::size_t depth) {
+        std::vector<PixelRect> parts{area};
+        for (std::size_t above = depth + 1; above < marks.size() && !parts.empty(); ++above) {
+            const auto& twin = marks[above].twin;
+            if (!twin || marks[above].area.intersected(area).isEmpty()) continue;
+            const PixelRect& hiding = interiorAt(*twin);
+            std::vector<PixelRect> left;
+            for (const PixelRect& part : parts) {
+                const PixelRect hole = part.intersected(hiding);
+                if (hole.isEmpty()) {
+                    left.push_back(part);
+                } else {
+                    for (const PixelRect& piece : without(part, hole)) left.push_back(piece);
+                }
+            }
+            parts = std::move(left);
+        }
+        for (const PixelRect& part : parts) addCovering(rects, part);
+    };
+    for (std::size_t at = 0; at < marks_.size(); ++at) {
+        if (!marks_[at].twin) addChange(marks_[at].area, marks_, at);
+    }
+    for (std::size_t at = 0; at < before.size(); ++at) {
+        if (!before[at].twin) addChange(before[at].area, before, at);
+    }
+    for (Mark& mark : marks_) mark.twin.reset();
     return rects;
 }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ports/Canvas.h"
 
 namespace platform {
@@ -16,12 +18,16 @@ public:
     /// Null when it is not kept.
     const Canvas* find(std::uint64_t key);
     const Canvas& add(std::uint64_t key, std::unique_ptr<Canvas> image);
+    /// A rectangle of the image, in its own pixels, that is wholly opaque; empty when it is not kept or has none. Found
+    /// the first time it is asked for, and kept with the image.
+    PixelRect opaqueInterior(std::uint64_t key);
     void shrinkTo(std::size_t pixels);
 
 private:
     struct Entry {
         std::uint64_t key = 0;
         std::unique_ptr<Canvas> image;
+        std::optional<PixelRect> interior;
     };
 
     std::list<Entry> byRecency_;

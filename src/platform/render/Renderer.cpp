@@ -64,7 +64,15 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     const Viewport viewport = Viewport::fitting(canvas.width(), canvas.height());
     viewport_ = viewport;
     const DisplayList list = buildDisplayList(root, viewport);
-    std::vector<PixelRect> rects = damage_.update(list, viewport.stage);
+    const auto interior = [this](const PaintItem& item) {
+        // What a translucent or clipped item covers depends on more than its image.
+        if (item.alpha < 1 || item.clip) return PixelRect{};
+        const PixelRect inside = cache_.opaqueInterior(item.imageKey);
+        return inside.isEmpty()
+                   ? inside
+                   : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
+    };
+    std::vector<PixelRect> rects = damage_.update(list, viewport.stage, interior);
     reshaping_.update(list);
 
     if (fromScratch) {
