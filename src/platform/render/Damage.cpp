@@ -10,6 +10,9 @@ namespace {
 /// Two overlapping rectangles are painted as one while that paints at most this share more than they cover; beyond it,
 /// as things that fly apart would, the new one is cut around the other.
 constexpr double MERGE_WASTE = 1.3;
+/// A change is cut around what hides it only when that hides this share of it: each piece costs a pass over the list,
+/// and every figure in it is drawn once more.
+constexpr double HIDDEN_SHARE = 0.5;
 
 /// The parts of `rect` outside `hole`, which overlaps it: up to four bands, above, below, left and right.
 std::vector<PixelRect> without(const PixelRect& rect, const PixelRect& hole) {
@@ -78,14 +81,17 @@ std::vector<PixelRect> Damage::update(const DisplayList& list, const PixelRect& 
         for (std::size_t above = depth + 1; above < marks.size() && !parts.empty(); ++above) {
             const auto& twin = marks[above].twin;
             if (!twin || marks[above].area.intersected(area).isEmpty()) continue;
-            const PixelRect& hiding = interiorAt(*twin);
+            const auto hidesEnough = [](const PixelRect& hole, const PixelRect& part) {
+                return hole.area() >= HIDDEN_SHARE * part.area();
+            };
             std::vector<PixelRect> left;
             for (const PixelRect& part : parts) {
-                const PixelRect hole = part.intersected(hiding);
-                if (hole.isEmpty()) {
-                    left.push_back(part);
-                } else {
+                const bool worthAsking = hidesEnough(marks[above].area.intersected(part), part);
+                const PixelRect hole = worthAsking ? part.intersected(interiorAt(*twin)) : PixelRect{};
+                if (hidesEnough(hole, part)) {
                     for (const PixelRect& piece : without(part, hole)) left.push_back(piece);
+                } else {
+                    left.push_back(part);
                 }
             }
             parts = std::move(left);
