@@ -51,6 +51,7 @@ public:
     std::unique_ptr<platform::Canvas> createImage(int width, int height) override {
         return std::make_unique<CountingCanvas>(images_.createImage(width, height), covered);
     }
+    bool blendsBroadAreasFaster() const override { return images_.blendsBroadAreasFaster(); }
 
     double covered = 0;
 

@@ -130,24 +130,49 @@ TEST_F(Rendering, AChangeHiddenBeneathSomethingOpaqueThatStaysIsNotPainted) {
     EXPECT_LT(behindOpaque, behindTranslucent / 2);
 }
 
-TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
-    struct Counter final : ImagePort {
-        explicit Counter(ImagePort& real) : images(real) {}
-        std::unique_ptr<Canvas> createImage(int width, int height) override {
-            ++made;
-            return images.createImage(width, height);
-        }
+/// Makes images as another port does, and counts them.
+struct CountingImages final : ImagePort {
+    CountingImages(ImagePort& real, bool broadImages) : images(real), broadImages(broadImages) {}
+    std::unique_ptr<Canvas> createImage(int width, int height) override {
+        ++made;
+        return images.createImage(width, height);
+    }
+    bool blendsBroadAreasFaster() const override { return broadImages; }
 
-        ImagePort& images;
-        int made = 0;
-    } counter(host.runtime().ports().images);
-    Renderer renderer(counter);
+    ImagePort& images;
+    bool broadImages;
+    std::size_t made = 0;
+};
+
+TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
+    CountingImages images(host.runtime().ports().images, false);
+    Renderer renderer(images);
     for (int step = 0; step < 20; ++step) {
         box.setX(step * 3.3);
         box.setRotation(step < 10 ? 0 : step);
         renderer.paint(host.stage(), *canvas);
     }
-    EXPECT_EQ(counter.made, 1);
+    EXPECT_EQ(images.made, 1) << "the box's image; the backdrop is filled";
+}
+
+TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIsMade) {
+    show("<rect width='650' height='433' fill='#234'/><rect x='20' y='20' width='600' height='380' fill='#456'/>");
+    CountingImages images(host.runtime().ports().images, true);
+    Renderer renderer(images);
+    std::vector<std::size_t> made;
+    std::vector<Pixels> pictures;
+    for (int painting = 0; painting < 4; ++painting) {
+        renderer.forgetCanvas();
+        renderer.paint(host.stage(), *canvas);
+        made.push_back(images.made);
+        pictures.push_back(canvas->readPixels());
+    }
+    // The box needs its image at once. The two backdrops, broad and flat, are filled from their vectors while they
+    // wait for their images: one a painting, in those that made no other.
+    EXPECT_THAT(made, ElementsAre(1, 2, 3, 3));
+    for (const Pixels& picture : pictures) {
+        EXPECT_EQ(pictures.front().values, picture.values) << "filled or blended, they look alike";
+    }
 }
 
 TEST_F(Rendering, TintAlphaAndFiltersChangeTheColours) {

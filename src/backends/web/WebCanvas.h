@@ -47,6 +47,8 @@ public:
     explicit WebImages(emscripten::val images) : images_(std::move(images)) {}
 
     std::unique_ptr<platform::Canvas> createImage(int width, int height) override;
+    /// A browser drawing in software spends more on the figures of a scene's backdrop than on copying its pixels.
+    bool blendsBroadAreasFaster() const override { return true; }
 
 private:
     emscripten::val images_;

@@ -55,6 +55,9 @@ public:
 
     /// Transparent, and at least one pixel each way.
     virtual std::unique_ptr<Canvas> createImage(int width, int height) = 0;
+    /// Whether its canvases blend an image of a broad flat area faster than they fill its figures. When they do, such
+    /// an area gets an image too, for the frames after the one where it first shows.
+    virtual bool blendsBroadAreasFaster() const { return false; }
 };
 
 }  // namespace platform

@@ -15,7 +15,8 @@ constexpr Color PRESSED_SHADE{0x000000, 0.2};
 /// The cache holds this many times the pixels of the stage: a scene, the window over it, and what moves in them.
 constexpr double CACHED_STAGES = 7;
 
-/// Broad flat areas, such as a sky or a veil, are filled faster than their image is made or blended.
+/// Broad flat areas, such as a sky or a veil, are filled faster than their image is made; on some canvases, not faster
+/// than it is blended, and they are filled only while their image waits its turn.
 bool isPlain(const PaintItem& item) {
     constexpr double PLAIN_PIXELS_PER_FIGURE = 8000;
     const auto* drawing = std::get_if<const Drawing*>(&item.source);
@@ -64,6 +65,7 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     const Viewport viewport = Viewport::fitting(canvas.width(), canvas.height());
     viewport_ = viewport;
     const DisplayList list = buildDisplayList(root, viewport);
+    madeImage_ = false;
     const auto interior = [this](const PaintItem& item) {
         // What a translucent or clipped item covers depends on more than its image.
         if (item.alpha < 1 || item.clip) return PixelRect{};
@@ -83,6 +85,7 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     } else {
         for (const PixelRect& rect : rects) repaint(rect, list, canvas);
     }
+    makeWaitingImage(list, viewport.stage);
     cache_.shrinkTo(static_cast<std::size_t>(CACHED_STAGES * std::max(viewport.stage.area(), 1e6)));
     return rects;
 }
@@ -106,6 +109,16 @@ void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& c
     canvas.restore();
 }
 
+void Renderer::makeWaitingImage(const DisplayList& list, const PixelRect& stage) {
+    // One a painting, and not in one that made others, such as a scene's first: their cost is spread over frames.
+    if (madeImage_ || !images_.blendsBroadAreasFaster()) return;
+    const auto waiting = std::find_if(list.begin(), list.end(), [&](const PaintItem& item) {
+        return isPlain(item) && !reshaping_.affects(item) && !item.visibleArea().intersected(stage).isEmpty() &&
+               !cache_.find(item.imageKey);
+    });
+    if (waiting != list.end()) imageOf(*waiting);
+}
+
 bool Renderer::needsImage(const PaintItem& item) const {
     const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
     if (filtered || item.alpha < 1 || item.tint || item.shaded) return true;
@@ -115,6 +128,7 @@ bool Renderer::needsImage(const PaintItem& item) const {
 const Canvas& Renderer::imageOf(const PaintItem& item) {
     if (const Canvas* cached = cache_.find(item.imageKey)) return *cached;
 
+    madeImage_ = true;
     auto image = images_.createImage(item.area.width, item.area.height);
     if (const auto* group = std::get_if<std::shared_ptr<const FilteredGroup>>(&item.source)) {
         rasterise(**group, item.area, *image);

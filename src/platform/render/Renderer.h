@@ -25,6 +25,8 @@ public:
 
 private:
     void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
+    /// Makes the image of one broad flat area on show that has none yet, if there is one and the canvas gains by it.
+    void makeWaitingImage(const DisplayList& list, const PixelRect& stage);
     /// When not, it is painted straight from its vectors.
     bool needsImage(const PaintItem& item) const;
     const Canvas& imageOf(const PaintItem& item);
@@ -35,6 +37,7 @@ private:
     Damage damage_;
     Reshaping reshaping_;
     std::optional<Viewport> viewport_;
+    bool madeImage_ = false;  ///< In the painting under way.
 };
 
 }  // namespace platform
