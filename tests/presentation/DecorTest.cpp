@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backends/desktop/ports/PangoText.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "presentation/decor/SceneAnimator.h"
@@ -145,6 +146,38 @@ TEST(SpeechBubbles, PopInWithinTheStageAndHideNoMoreOfTheSceneThanTheirTextNeeds
         }
         EXPECT_LT(widths[0], widths[1] / 2) << "a short text has a small bubble";
     }
+}
+
+/// Lays texts out as the host does, and counts the lines it measures.
+struct CountingText final : platform::TextPort {
+    double measure(std::string_view text, const platform::Font& font) override {
+        ++measured;
+        return pango.measure(text, font);
+    }
+    std::string toLower(std::string_view text) const override { return pango.toLower(text); }
+    std::string toUpper(std::string_view text) const override { return pango.toUpper(text); }
+    int collate(std::string_view a, std::string_view b) const override { return pango.collate(a, b); }
+
+    desktop::PangoText pango;
+    int measured = 0;
+};
+
+TEST(SpeechBubbles, AreLaidOutWhenWrittenAndNotOnEachFrame) {
+    CountingText text;
+    PlayedGame game({}, {.text = &text});
+    game.startLevel();
+    game.run(ANIMATION_FRAMES);
+    const auto measuredOver = [&](int frames) {
+        const int before = text.measured;
+        game.run(frames);
+        return text.measured - before;
+    };
+    const int silent = measuredOver(60);
+    const int beforeWriting = text.measured;
+    say(game, "Je me demande encore si je préfère une licence ou un BTS, et dans quelle ville.", 100000);
+    EXPECT_GT(text.measured, beforeWriting) << "it is laid out when written";
+    game.run(ANIMATION_FRAMES);
+    EXPECT_LE(measuredOver(60), silent) << "and not again while it shows";
 }
 
 TEST(SpeechBubbles, LongTextsAreSetSmaller) {

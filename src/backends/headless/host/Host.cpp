@@ -21,8 +21,8 @@ Host::Host(HostOptions options)
     : window_(std::move(options.operatingSystem)),
       images_(std::make_unique<desktop::CairoImages>(text_)),
       files_(std::move(options.assets), std::move(options.files)),
-      runtime_({window_, *images_, text_, xml_, files_, audio_, options.page ? *options.page : page_,
-                options.webSocial ? *options.webSocial : noWebSocial_,
+      runtime_({window_, *images_, options.text ? *options.text : text_, xml_, files_, audio_,
+                options.page ? *options.page : page_, options.webSocial ? *options.webSocial : noWebSocial_,
                 options.mobileSocial ? *options.mobileSocial : noMobileSocial_},
                options.seed) {}
 

@@ -29,6 +29,8 @@ struct HostOptions {
     platform::PagePort* page = nullptr;
     platform::WebSocialPort* webSocial = nullptr;
     platform::MobileSocialPort* mobileSocial = nullptr;
+    /// Lays out the game's texts; the canvas draws them with the host's own.
+    platform::TextPort* text = nullptr;
 };
 
 /// The platform without a window: the desktop's canvas, text and XML on a virtual clock, with sound only recorded.
