@@ -1,20 +1,6 @@
 #include "CountingCanvas.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace velmora::bench {
-namespace {
-
-platform::Rect intersection(const platform::Rect& one, const platform::Rect& other) {
-    const double left = std::max(one.x, other.x);
-    const double top = std::max(one.y, other.y);
-    const double right = std::min(one.x + one.width, other.x + other.width);
-    const double bottom = std::min(one.y + one.height, other.y + other.height);
-    return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
-}
-
-}  // namespace
 
 void CountingCanvas::save() {
     saved_.push_back(state_);
@@ -35,13 +21,12 @@ void CountingCanvas::setTransform(const platform::Matrix& matrix) {
 }
 
 void CountingCanvas::clip(const platform::Path& path) {
-    state_.clip = intersection(state_.clip, state_.matrix.map(path.bounds()));
+    state_.clip = state_.clip.intersected(state_.matrix.map(path.bounds()));
     canvas_.clip(path);
 }
 
 void CountingCanvas::cover(const platform::Rect& onCanvas) {
-    const platform::Rect covered =
-        intersection(intersection(onCanvas, state_.clip), {0, 0, 1.0 * width(), 1.0 * height()});
+    const platform::Rect covered = onCanvas.intersected(state_.clip).intersected({0, 0, 1.0 * width(), 1.0 * height()});
     covered_ += covered.width * covered.height;
 }
 
@@ -52,8 +37,7 @@ void CountingCanvas::fill(const platform::Path& path, const platform::Paint& pai
 
 void CountingCanvas::stroke(const platform::Path& path, const platform::Stroke& stroke) {
     const double reach = stroke.width / 2;
-    const platform::Rect bounds = path.bounds();
-    cover(state_.matrix.map({bounds.x - reach, bounds.y - reach, bounds.width + 2 * reach, bounds.height + 2 * reach}));
+    cover(state_.matrix.map(path.bounds().inflated(reach, reach)));
     canvas_.stroke(path, stroke);
 }
 

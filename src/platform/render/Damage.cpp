@@ -14,6 +14,10 @@ constexpr double MERGE_WASTE = 1.3;
 /// and every figure in it is drawn once more.
 constexpr double HIDDEN_SHARE = 0.5;
 
+bool hidesEnough(const PixelRect& hole, const PixelRect& part) {
+    return hole.area() >= HIDDEN_SHARE * part.area();
+}
+
 /// The parts of `rect` outside `hole`, which overlaps it: up to four bands, above, below, left and right.
 std::vector<PixelRect> without(const PixelRect& rect, const PixelRect& hole) {
     const int top = std::max(rect.y, hole.y);
@@ -81,9 +85,6 @@ std::vector<PixelRect> Damage::update(const DisplayList& list, const PixelRect& 
         for (std::size_t above = depth + 1; above < marks.size() && !parts.empty(); ++above) {
             const auto& twin = marks[above].twin;
             if (!twin || marks[above].area.intersected(area).isEmpty()) continue;
-            const auto hidesEnough = [](const PixelRect& hole, const PixelRect& part) {
-                return hole.area() >= HIDDEN_SHARE * part.area();
-            };
             std::vector<PixelRect> left;
             for (const PixelRect& part : parts) {
                 const bool worthAsking = hidesEnough(marks[above].area.intersected(part), part);
