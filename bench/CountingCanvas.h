@@ -26,7 +26,7 @@ public:
                   platform::Point origin) override;
     void drawImage(const platform::Canvas& image, int x, int y, double alpha) override;
     void tint(platform::Color color) override;
-    platform::Pixels readPixels() const override { return canvas_.readPixels(); }
+    platform::Pixels readRows(int first, int count) const override { return canvas_.readRows(first, count); }
     void writePixels(const platform::Pixels& pixels) override { canvas_.writePixels(pixels); }
 
 private:

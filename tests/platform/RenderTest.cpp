@@ -3,6 +3,7 @@
 
 #include "Scene.h"
 #include "platform/render/ImageCache.h"
+#include "platform/render/OpaqueInterior.h"
 #include "platform/render/Renderer.h"
 #include "support/PixelGaps.h"
 
@@ -172,6 +173,49 @@ TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIs
     EXPECT_THAT(made, ElementsAre(1, 2, 3, 3));
     for (const Pixels& picture : pictures) {
         EXPECT_EQ(pictures.front().values, picture.values) << "filled or blended, they look alike";
+    }
+}
+
+TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {
+    const struct {
+        const char* shape;
+        std::vector<Rect> parts;
+        double alpha;
+        PixelRect interior;
+    } cases[] = {
+        {"a card", {{10, 20, 280, 160}}, 1, {10, 20, 280, 160}},
+        {"a wide top on a narrower foot", {{10, 20, 280, 80}, {60, 100, 180, 80}}, 1, {60, 20, 180, 160}},
+        {"a tab too narrow to keep", {{10, 20, 280, 150}, {140, 170, 20, 20}}, 1, {10, 20, 280, 150}},
+        {"a see-through card", {{10, 20, 280, 160}}, 0.5, {}},
+    };
+    for (const auto& c : cases) {
+        const auto picture = image(300, 200);
+        picture->setTransform({});
+        for (const Rect& part : c.parts)
+            picture->fill(Path::rectangle(part), {{0x336699, c.alpha}}, FillRule::NON_ZERO);
+        const Pixels pixels = picture->readPixels();
+
+        OpaqueInterior atOnce;
+        atOnce.advance(*picture, 1);
+        atOnce.advance(*picture, 1e9);
+        atOnce.advance(*picture, 1e9);
+        EXPECT_TRUE(atOnce.isComplete()) << c.shape;
+        EXPECT_EQ(atOnce.found(), c.interior) << c.shape;
+
+        OpaqueInterior byBands;
+        double grown = 0;
+        while (!byBands.isComplete()) {
+            byBands.advance(*picture, 7 * 300);
+            const PixelRect found = byBands.found();
+            EXPECT_GE(found.area(), grown) << c.shape;
+            grown = found.area();
+            for (int y = found.y; y < found.y + found.height; ++y) {
+                for (int x = found.x; x < found.x + found.width; ++x) {
+                    ASSERT_EQ(pixels.values[static_cast<std::size_t>(y * 300 + x)] >> 24, 0xFFU) << c.shape;
+                }
+            }
+        }
+        EXPECT_EQ(byBands.found(), c.interior) << c.shape;
     }
 }
 

@@ -132,9 +132,9 @@ void WebCanvas::tint(platform::Color color) {
     surface_.call<void>("tint");
 }
 
-Pixels WebCanvas::readPixels() const {
-    Pixels pixels{width_, height_, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * height_)};
-    surface_.call<void>("readPixels", bytesOf(pixels.values));
+Pixels WebCanvas::readRows(int first, int count) const {
+    Pixels pixels{width_, count, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * count)};
+    surface_.call<void>("readRows", first, count, bytesOf(pixels.values));
     for (std::uint32_t& pixel : pixels.values) pixel = fromBrowser(pixel);
     return pixels;
 }

@@ -30,7 +30,7 @@ public:
     void drawImage(const Canvas& image, int x, int y, double alpha) override;
     void tint(platform::Color color) override;
 
-    platform::Pixels readPixels() const override;
+    platform::Pixels readRows(int first, int count) const override;
     void writePixels(const platform::Pixels& pixels) override;
 
 private:

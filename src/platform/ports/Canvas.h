@@ -43,7 +43,9 @@ public:
     /// Lays the colour over all that is painted, leaving its transparency as it is.
     virtual void tint(Color color) = 0;
 
-    virtual Pixels readPixels() const = 0;
+    Pixels readPixels() const { return readRows(0, height()); }
+    /// Whole rows, from `first`, which lie in the image.
+    virtual Pixels readRows(int first, int count) const = 0;
     /// Replaces the whole image by pixels of the same size.
     virtual void writePixels(const Pixels& pixels) = 0;
 };

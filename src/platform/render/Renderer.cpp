@@ -14,6 +14,9 @@ constexpr Color BARS{0x0B1730};
 constexpr Color PRESSED_SHADE{0x000000, 0.2};
 /// The cache holds this many times the pixels of the stage: a scene, the window over it, and what moves in them.
 constexpr double CACHED_STAGES = 7;
+/// What a painting may read back of its images to learn where they are opaque: a twentieth of a phone's stage, which a
+/// slow phone's browser reads in a few milliseconds, where a large image read whole would take several frames.
+constexpr std::size_t PIXELS_READ_PER_PAINTING = 100000;
 
 /// Broad flat areas, such as a sky or a veil, are filled faster than their image is made; on some canvases, not faster
 /// than it is blended, and they are filled only while their image waits its turn.
@@ -66,6 +69,7 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     viewport_ = viewport;
     const DisplayList list = buildDisplayList(root, viewport);
     madeImage_ = false;
+    cache_.allowReading(PIXELS_READ_PER_PAINTING);
     const auto interior = [this](const PaintItem& item) {
         // What a translucent or clipped item covers depends on more than its image.
         if (item.alpha < 1 || item.clip) return PixelRect{};

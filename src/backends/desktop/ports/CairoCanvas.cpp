@@ -129,13 +129,13 @@ unsigned char* CairoCanvas::row(int y) const {
     return cairo_image_surface_get_data(surface()) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface());
 }
 
-platform::Pixels CairoCanvas::readPixels() const {
+platform::Pixels CairoCanvas::readRows(int first, int count) const {
     cairo_surface_flush(surface());
     const auto columns = static_cast<std::size_t>(width());
-    platform::Pixels pixels{width(), height(),
-                            std::vector<std::uint32_t>(columns * static_cast<std::size_t>(height()))};
-    for (int y = 0; y < pixels.height; ++y) {
-        std::memcpy(&pixels.values[static_cast<std::size_t>(y) * columns], row(y), columns * sizeof(std::uint32_t));
+    platform::Pixels pixels{width(), count, std::vector<std::uint32_t>(columns * static_cast<std::size_t>(count))};
+    for (int y = 0; y < count; ++y) {
+        std::memcpy(&pixels.values[static_cast<std::size_t>(y) * columns], row(first + y),
+                    columns * sizeof(std::uint32_t));
     }
     return pixels;
 }

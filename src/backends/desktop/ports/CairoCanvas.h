@@ -34,7 +34,7 @@ public:
                   platform::Point origin) override;
     void drawImage(const Canvas& image, int x, int y, double alpha) override;
     void tint(platform::Color color) override;
-    platform::Pixels readPixels() const override;
+    platform::Pixels readRows(int first, int count) const override;
     void writePixels(const platform::Pixels& pixels) override;
 
     cairo_surface_t* surface() const { return surface_.get(); }

@@ -117,8 +117,8 @@ export class Surface {
         });
     }
 
-    readPixels(bytes) {
-        bytes.set(this.#context.getImageData(0, 0, this.canvas.width, this.canvas.height).data);
+    readRows(first, count, bytes) {
+        bytes.set(this.#context.getImageData(0, first, this.canvas.width, count).data);
     }
 
     writePixels(bytes) {
