@@ -176,6 +176,77 @@ TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIs
     }
 }
 
+/// Paints on another canvas, and counts what it paints there.
+struct CountingCanvas final : Canvas {
+    explicit CountingCanvas(Canvas& real) : canvas(real) {}
+    int width() const override { return canvas.width(); }
+    int height() const override { return canvas.height(); }
+    void save() override { canvas.save(); }
+    void restore() override { canvas.restore(); }
+    void setTransform(const Matrix& matrix) override { canvas.setTransform(matrix); }
+    void clip(const Path& path) override { canvas.clip(path); }
+    void fill(const Path& path, const Paint& paint, FillRule rule) override {
+        ++painted;
+        canvas.fill(path, paint, rule);
+    }
+    void stroke(const Path& path, const Stroke& stroke) override {
+        ++painted;
+        canvas.stroke(path, stroke);
+    }
+    void drawText(std::string_view text, const Font& font, Color color, Point origin) override {
+        ++painted;
+        canvas.drawText(text, font, color, origin);
+    }
+    void drawImage(const Canvas& image, int x, int y, double alpha) override {
+        ++painted;
+        canvas.drawImage(image, x, y, alpha);
+    }
+    void tint(Color color) override { canvas.tint(color); }
+    Pixels readRows(int first, int count) const override { return canvas.readRows(first, count); }
+    void writePixels(const Pixels& pixels) override { canvas.writePixels(pixels); }
+
+    Canvas& canvas;
+    int painted = 0;
+};
+
+TEST_F(Rendering, NothingBeneathTheTopmostOpaqueImageThatHidesAChangeIsPainted) {
+    Clip& cards = show(
+        "<g data-name='ground'><rect width='650' height='400' fill='#234'/></g>"
+        "<g data-name='middle'><rect x='50' y='40' width='550' height='350' fill='#456'/></g>"
+        "<g data-name='top'><rect x='80' y='60' width='480' height='300' fill='#2b6fc4'/></g>"
+        "<g data-name='dot'><circle cx='300' cy='200' r='20' fill='#fc0'/></g>");
+    DisplayObject& dot = cards.child("dot");
+    CountingImages images(host.runtime().ports().images, true);
+    Renderer renderer(images);
+    CountingCanvas counted(*canvas);
+    // Until the broad areas have their images, which tell where they are opaque.
+    for (int painting = 0; painting < 5; ++painting) {
+        renderer.forgetCanvas();
+        renderer.paint(host.stage(), counted);
+    }
+
+    const struct {
+        double x, y;
+        int painted;
+    } cases[] = {
+        {10, 0, 2},      // within the top card: the card and the dot
+        {-220, 0, 3},    // across its edge: the middle card beneath them too
+        {-280, 200, 3},  // across the ground's edge, where nothing hides the stage: its own colour, the ground, the dot
+    };
+    for (const auto& c : cases) {
+        dot.setPosition(c.x, c.y);
+        renderer.paint(host.stage(), counted);
+        dot.setX(c.x + 2);
+        counted.painted = 0;
+        renderer.paint(host.stage(), counted);
+        EXPECT_EQ(counted.painted, c.painted) << c.x;
+        const Pixels patched = canvas->readPixels();
+        renderer.forgetCanvas();
+        renderer.paint(host.stage(), counted);
+        EXPECT_EQ(patched.values, canvas->readPixels().values) << c.x;
+    }
+}
+
 TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {
     const struct {
         const char* shape;

@@ -58,6 +58,7 @@ struct PixelRect {
     double area() const { return static_cast<double>(width) * height; }
     PixelRect united(const PixelRect& other) const { return around(toRect().united(other.toRect())); }
     PixelRect intersected(const PixelRect& other) const;
+    bool contains(const PixelRect& other) const { return intersected(other) == other; }
 
     bool operator==(const PixelRect&) const = default;
 };

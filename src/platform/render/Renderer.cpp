@@ -70,15 +70,8 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     const DisplayList list = buildDisplayList(root, viewport);
     madeImage_ = false;
     cache_.allowReading(PIXELS_READ_PER_PAINTING);
-    const auto interior = [this](const PaintItem& item) {
-        // What a translucent or clipped item covers depends on more than its image.
-        if (item.alpha < 1 || item.clip) return PixelRect{};
-        const PixelRect inside = cache_.opaqueInterior(item.imageKey);
-        return inside.isEmpty()
-                   ? inside
-                   : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
-    };
-    std::vector<PixelRect> rects = damage_.update(list, viewport.stage, interior);
+    std::vector<PixelRect> rects =
+        damage_.update(list, viewport.stage, [this](const PaintItem& item) { return opaqueArea(item); });
     reshaping_.update(list);
 
     if (fromScratch) {
@@ -94,15 +87,29 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     return rects;
 }
 
+PixelRect Renderer::opaqueArea(const PaintItem& item) {
+    // What a translucent or clipped item covers depends on more than its image.
+    if (item.alpha < 1 || item.clip) return {};
+    const PixelRect inside = cache_.opaqueInterior(item.imageKey);
+    return inside.isEmpty() ? inside
+                            : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
+}
+
 void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas) {
+    // Nothing beneath the topmost item that hides all of the rectangle would show.
+    const auto cover = std::find_if(list.rbegin(), list.rend(), [&](const PaintItem& item) {
+        return item.area.contains(rect) && opaqueArea(item).contains(rect);
+    });
+    const auto first = cover == list.rend() ? list.begin() : std::prev(cover.base());
     const Path outline = Path::rectangle(rect.toRect());
     canvas.save();
     canvas.setTransform({});
     canvas.clip(outline);
-    canvas.fill(outline, {{Stage::BACKGROUND}}, FillRule::NON_ZERO);
-    for (const PaintItem& item : list) {
+    if (cover == list.rend()) canvas.fill(outline, {{Stage::BACKGROUND}}, FillRule::NON_ZERO);
+    for (auto at = list.begin(); at != list.end(); ++at) {
+        const PaintItem& item = *at;
         const Canvas* cached = cache_.find(item.imageKey);  // Whatever is on show must outlast what is not.
-        if (item.visibleArea().intersected(rect).isEmpty()) continue;
+        if (at < first || item.visibleArea().intersected(rect).isEmpty()) continue;
         const ScopedClip clip(canvas, item.clip.get(), {});
         if (cached || needsImage(item)) {
             canvas.drawImage(imageOf(item), item.area.x, item.area.y, item.alpha);

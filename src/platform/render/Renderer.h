@@ -25,6 +25,8 @@ public:
 
 private:
     void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
+    /// A rectangle of the canvas that the item covers with opaque pixels, or none.
+    PixelRect opaqueArea(const PaintItem& item);
     /// Makes the image of one broad flat area on show that has none yet, if there is one and the canvas gains by it.
     void makeWaitingImage(const DisplayList& list, const PixelRect& stage);
     /// When not, it is painted straight from its vectors.
