@@ -17,49 +17,35 @@ bool isOpaque(std::uint32_t pixel) {
 }  // namespace
 
 std::size_t OpaqueInterior::advance(const Canvas& image, std::size_t pixels) {
-    const int width = image.width();
-    const int height = image.height();
-    if (phase_ == Phase::MIDDLE) {
-        readMiddle(image);
-        return static_cast<std::size_t>(width);
-    }
+    if (phase_ == Phase::MIDDLE) return readMiddle(image);
     if (phase_ == Phase::DONE) return 0;
 
-    const int rows = std::max(1, static_cast<int>(pixels / static_cast<std::size_t>(std::max(width, 1))));
+    const int width = image.width();
+    const int height = image.height();
+    const int rows = std::max(1, static_cast<int>(pixels / static_cast<std::size_t>(width)));
     const bool up = phase_ == Phase::UP;
     const int first = up ? std::max(0, top_ - rows) : bottom_;
-    const int count = up ? top_ - first : std::min(rows, height - bottom_);
-    const Pixels band = image.readRows(first, count);
+    const int last = up ? top_ : std::min(bottom_ + rows, height);
+    const Pixels band = image.readRows(first, last - first);
     const auto rowAt = [&](int y) { return &band.values[static_cast<std::size_t>(y - first) * band.width]; };
-    bool ended = false;
     if (up) {
-        while (top_ > first && !ended) {
-            if (grow(rowAt(top_ - 1)))
-                --top_;
-            else
-                ended = true;
-        }
-        if (ended || top_ == 0) phase_ = bottom_ < height ? Phase::DOWN : Phase::DONE;
+        while (top_ > first && grow(rowAt(top_ - 1))) --top_;
+        if (top_ > first || top_ == 0) phase_ = bottom_ < height ? Phase::DOWN : Phase::DONE;
     } else {
-        while (bottom_ < first + count && !ended) {
-            if (grow(rowAt(bottom_)))
-                ++bottom_;
-            else
-                ended = true;
-        }
-        if (ended || bottom_ == height) phase_ = Phase::DONE;
+        while (bottom_ < last && grow(rowAt(bottom_))) ++bottom_;
+        if (bottom_ < last || bottom_ == height) phase_ = Phase::DONE;
     }
-    // Narrowing below may come after rows above were taken at the wider run; they still hold it, being wider.
-    return static_cast<std::size_t>(count) * static_cast<std::size_t>(width);
+    return static_cast<std::size_t>(last - first) * static_cast<std::size_t>(width);
 }
 
-void OpaqueInterior::readMiddle(const Canvas& image) {
+std::size_t OpaqueInterior::readMiddle(const Canvas& image) {
     phase_ = Phase::DONE;
-    if (image.width() * image.height() < SMALLEST_INTERIOR_PIXELS) return;
+    if (image.width() * image.height() < SMALLEST_INTERIOR_PIXELS) return 0;
     const int middleY = image.height() / 2;
     const Pixels middle = image.readRows(middleY, 1);
+    const auto read = static_cast<std::size_t>(image.width());
     middleX_ = image.width() / 2;
-    if (!isOpaque(middle.values[static_cast<std::size_t>(middleX_)])) return;
+    if (!isOpaque(middle.values[static_cast<std::size_t>(middleX_)])) return read;
     left_ = middleX_;
     right_ = middleX_ + 1;
     while (left_ > 0 && isOpaque(middle.values[static_cast<std::size_t>(left_ - 1)])) --left_;
@@ -68,11 +54,13 @@ void OpaqueInterior::readMiddle(const Canvas& image) {
     top_ = middleY;
     bottom_ = middleY + 1;
     phase_ = top_ > 0 ? Phase::UP : bottom_ < image.height() ? Phase::DOWN : Phase::DONE;
+    return read;
 }
 
 bool OpaqueInterior::grow(const std::uint32_t* row) {
     if (std::all_of(row + left_, row + right_, isOpaque)) return true;
-    // The run narrows to the row's own, about the middle, unless that is too narrow.
+    // The run narrows to the row's own, about the middle, unless that is too narrow. Rows taken before at the wider run
+    // still hold the narrower one.
     if (!isOpaque(row[middleX_])) return false;
     int from = middleX_;
     int to = middleX_ + 1;

@@ -21,7 +21,8 @@ public:
 private:
     enum class Phase { MIDDLE, UP, DOWN, DONE };
 
-    void readMiddle(const Canvas& image);
+    /// Answers the pixels read.
+    std::size_t readMiddle(const Canvas& image);
     /// Takes the row into the interior, narrowing the run if it must; false when the row ends the interior.
     bool grow(const std::uint32_t* row);
 
