@@ -52,6 +52,7 @@ struct SchoolYear {
             change(++frame);
             total += millisecondsOf([&] {
                 for (const platform::PixelRect& rect : renderer.paint(game.stage(), *window)) pixels += rect.area();
+                renderer.prepare(game.stage().upcoming());
             });
         }
         const double blend = blendMilliseconds(game);

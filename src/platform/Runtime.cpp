@@ -36,9 +36,13 @@ void Runtime::setActive(bool active) {
 }
 
 std::vector<PixelRect> Runtime::paint(Canvas& canvas) {
-    if (!stage_->takeChanged() && renderer_->hasPainted(canvas)) return {};
-    pointer_.refreshHover();
-    return renderer_->paint(*stage_, canvas);
+    std::vector<PixelRect> painted;
+    if (stage_->takeChanged() || !renderer_->hasPainted(canvas)) {
+        pointer_.refreshHover();
+        painted = renderer_->paint(*stage_, canvas);
+    }
+    renderer_->prepare(stage_->upcoming());
+    return painted;
 }
 
 void Runtime::repaintAll() {

@@ -176,6 +176,38 @@ TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIs
     }
 }
 
+TEST_F(Rendering, AnUpcomingObjectHasItsImagesMadeAheadOneAFrameAndNoneOnceOnShow) {
+    const auto library = host.loadLibrary(
+        "<svg><symbol id='next'>"
+        "<g data-name='card'><rect width='80' height='60' rx='8' fill='#2b6fc4'/></g>"
+        "<g data-name='dot' transform='translate(40 30)'><circle r='20' fill='#fc0'/></g>"
+        "<g data-name='away' transform='translate(900 0)'><circle r='30' fill='#fc0'/></g>"
+        "</symbol></svg>");
+    const auto upcoming = host.runtime().symbols().instantiate(library.find("next"));
+    upcoming->setMatrix(Matrix::translation(200, 150));
+    CountingImages images(host.runtime().ports().images, false);
+    Renderer renderer(images);
+    renderer.paint(host.stage(), *canvas);
+    std::vector<std::size_t> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer.prepare(upcoming);
+        made.push_back(images.made);
+    }
+    // The box's image was made by the painting, whose frame has no time left. The card's and the dot's follow, one a
+    // frame; what would stand off the stage waits.
+    EXPECT_THAT(made, ElementsAre(1, 2, 3, 3));
+
+    // On show, even where the dot has moved to, they serve.
+    host.stage().addChild(upcoming);
+    upcoming->child("dot").setX(100);
+    renderer.paint(host.stage(), *canvas);
+    renderer.prepare(nullptr);
+    EXPECT_EQ(images.made, 3);
+    const auto fresh = image(650, 433);
+    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
+    EXPECT_EQ(canvas->readPixels().values, fresh->readPixels().values);
+}
+
 /// Paints on another canvas, and counts what it paints there.
 struct CountingCanvas final : Canvas {
     explicit CountingCanvas(Canvas& real) : canvas(real) {}

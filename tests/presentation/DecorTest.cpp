@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Simulation.h"
 #include "backends/desktop/ports/PangoText.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -72,6 +73,26 @@ TEST(Decor, ASceneShownAgainInMidFlightStillLandsWhereItIsDrawn) {
     EXPECT_NE(partPositions(game), drawn);
     game.run(ANIMATION_FRAMES);
     EXPECT_EQ(partPositions(game), drawn);
+}
+
+TEST(Decor, TheSceneOfAChosenActivityIsReadiedWhereTheDecorStandsUntilItShows) {
+    PlayedGame game;
+    game.startLevel();
+    game.playDay(0);
+    ASSERT_EQ(decorOf(game).currentLabel(), "rentree");
+    EXPECT_FALSE(game.stage().upcoming());
+
+    const int reviser = game.app().simulation().activities->getActivityIdByName("Réviser");
+    game.request(GameActions::CHANGE_ACTIVITY, reviser);
+    const auto upcoming = std::dynamic_pointer_cast<const platform::Clip>(game.stage().upcoming());
+    ASSERT_TRUE(upcoming);
+    EXPECT_EQ(upcoming->currentLabel(), "reviser");
+    EXPECT_EQ(upcoming->matrixToStage(), decorOf(game).matrixToStage());
+    EXPECT_EQ(decorOf(game).currentLabel(), "rentree") << "the scene changes with the day";
+
+    game.playDay(1);
+    EXPECT_EQ(decorOf(game).currentLabel(), "reviser");
+    EXPECT_FALSE(game.stage().upcoming());
 }
 
 TEST(Decor, OnAPointerDeviceTheStudentBlursThenComesBackSharp) {

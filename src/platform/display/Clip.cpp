@@ -48,6 +48,10 @@ bool Clip::gotoAndPlay(std::string_view label) {
     return frame.has_value();
 }
 
+std::shared_ptr<Clip> Clip::makeAnother() const {
+    return symbols_ ? symbols_->instantiate(definition_) : std::make_shared<Clip>();
+}
+
 void Clip::setFrameAction(int frame, std::function<void()> action) {
     frameActions_[frame] = std::move(action);
 }

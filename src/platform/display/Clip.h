@@ -37,6 +37,9 @@ public:
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
 
+    /// A new instance of the same symbol, on its first frame and off the stage.
+    std::shared_ptr<Clip> makeAnother() const;
+
     /// Runs `action` whenever the timeline arrives on that frame. It may capture the clip, which owns it.
     void setFrameAction(int frame, std::function<void()> action);
 

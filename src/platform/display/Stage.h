@@ -50,10 +50,17 @@ public:
     /// Whether anything may look different since the last call.
     bool takeChanged() { return std::exchange(changed_, false); }
 
+    /// An object that is not on show but soon will be, standing as it will then: its images are made ahead, in frames
+    /// with time to spare, so that the frame that shows it need not make them. One at a time; null drops it. It must
+    /// not change while it waits.
+    void prepare(std::shared_ptr<const DisplayObject> upcoming) { upcoming_ = std::move(upcoming); }
+    const std::shared_ptr<const DisplayObject>& upcoming() const { return upcoming_; }
+
 private:
     void invalidate() override { changed_ = true; }
 
     std::vector<std::shared_ptr<DisplayObject>> constructed_;
+    std::shared_ptr<const DisplayObject> upcoming_;
     double timelineMs_ = 0;
     bool changed_ = true;
 };

@@ -26,6 +26,12 @@ bool isPlain(const PaintItem& item) {
     return drawing && item.area.area() > PLAIN_PIXELS_PER_FIGURE * static_cast<double>((*drawing)->weight());
 }
 
+/// Whatever the canvas, such an item is blended from its image: filters, tints and translucency are made there.
+bool isMadeInImage(const PaintItem& item) {
+    const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
+    return filtered || item.alpha < 1 || item.tint || item.shaded;
+}
+
 /// Paints the item's drawing or text as if the corner of its image lay at `corner`.
 void paintVectors(const PaintItem& item, Point corner, const DrawingPainter& painter) {
     const Matrix matrix = Matrix::translation(corner.x, corner.y) * item.toImage;
@@ -131,9 +137,30 @@ void Renderer::makeWaitingImage(const DisplayList& list, const PixelRect& stage)
 }
 
 bool Renderer::needsImage(const PaintItem& item) const {
-    const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
-    if (filtered || item.alpha < 1 || item.tint || item.shaded) return true;
-    return !isPlain(item) && !reshaping_.affects(item);
+    return isMadeInImage(item) || (!isPlain(item) && !reshaping_.affects(item));
+}
+
+bool Renderer::hasImageWhenStill(const PaintItem& item) const {
+    return isMadeInImage(item) || !isPlain(item) || images_.blendsBroadAreasFaster();
+}
+
+void Renderer::prepare(const std::shared_ptr<const DisplayObject>& upcoming) {
+    if (!upcoming) preparing_ = {};
+    // A frame that made images has spent its time already.
+    if (std::exchange(madeImage_, false) || !upcoming || !viewport_) return;
+    if (preparing_.object != upcoming || preparing_.viewport != *viewport_) {
+        preparing_ = {upcoming, *viewport_, buildDisplayList(*upcoming, *viewport_)};
+    }
+    for (; preparing_.next < preparing_.list.size(); ++preparing_.next) {
+        const PaintItem& item = preparing_.list[preparing_.next];
+        if (item.visibleArea().intersected(viewport_->stage).isEmpty() || !hasImageWhenStill(item) ||
+            cache_.find(item.imageKey)) {
+            continue;
+        }
+        imageOf(item);
+        madeImage_ = false;
+        return;
+    }
 }
 
 const Canvas& Renderer::imageOf(const PaintItem& item) {

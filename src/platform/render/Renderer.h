@@ -19,11 +19,23 @@ public:
     /// Answers the parts of the canvas that it painted.
     std::vector<PixelRect> paint(const DisplayObject& root, Canvas& canvas);
 
+    /// Makes one of the images that `upcoming`, which is not on show, will need there, unless the painting of this
+    /// frame made some. To be called once a frame, after painting; null forgets the last one.
+    void prepare(const std::shared_ptr<const DisplayObject>& upcoming);
+
     /// Whether the last painting was on a canvas of this size.
     bool hasPainted(const Canvas& canvas) const;
     void forgetCanvas() { viewport_.reset(); }
 
 private:
+    /// The images of an object that will soon be on show, made one a frame.
+    struct Preparation {
+        std::shared_ptr<const DisplayObject> object;  ///< Kept alive, since the list points into it.
+        Viewport viewport;
+        DisplayList list;
+        std::size_t next = 0;  ///< The first item of the list that may still lack its image.
+    };
+
     void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
     /// A rectangle of the canvas that the item covers with opaque pixels, or none.
     PixelRect opaqueArea(const PaintItem& item);
@@ -31,6 +43,8 @@ private:
     void makeWaitingImage(const DisplayList& list, const PixelRect& stage);
     /// When not, it is painted straight from its vectors.
     bool needsImage(const PaintItem& item) const;
+    /// Whether an item that stands still on show is blended from its image, once that is made.
+    bool hasImageWhenStill(const PaintItem& item) const;
     const Canvas& imageOf(const PaintItem& item);
     void rasterise(const FilteredGroup& group, const PixelRect& area, Canvas& image);
 
@@ -39,7 +53,8 @@ private:
     Damage damage_;
     Reshaping reshaping_;
     std::optional<Viewport> viewport_;
-    bool madeImage_ = false;  ///< In the painting under way.
+    Preparation preparing_;
+    bool madeImage_ = false;  ///< In the painting under way, or in that of this frame.
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "presentation/Lookups.h"
 #include "simulation/components/Expires.h"
 #include "simulation/components/Message.h"
+#include "simulation/components/Player.h"
 #include "simulation/components/Transform.h"
 #include "simulation/systems/CalendarSystem.h"
 
@@ -32,7 +33,8 @@ void DecorGuiSystem::process() {
     const Game& game = gameOf(world());
     entity->getComponent<Transform>()->setVisible(game.containsState(Game::INGAME));
     if (game.isTopState(Game::INGAME)) {
-        scenes_.play(*decor);
+        const Player* player = world().findComponent<Player>(Names::PLAYER);
+        scenes_.play(*decor, player ? player->activityToApplyId : Activity::INACTIVE_ID);
     } else {
         scenes_.pause();
     }

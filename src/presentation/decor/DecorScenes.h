@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Activity;
 class ActivitySystem;
 class SoundManager;
 
@@ -21,16 +22,26 @@ public:
           random_(random),
           animator_(tweener, random, !DeviceDetector::isMobile()) {}
 
-    /// One frame of game time.
-    void play(platform::Clip& decor);
+    /// One frame of game time. The activity chosen to run next, if any, has its scene made ready ahead of the change.
+    void play(platform::Clip& decor, int nextActivityId);
     /// One frame under a window.
     void pause();
     /// Forgets the level.
     void reset();
 
 private:
+    /// A scene drawn for an activity before it runs.
+    struct Foreseen {
+        int activityId;
+        std::string label;
+    };
+
     void changeScene(platform::Clip& decor, const std::string& label);
     void showScene(platform::Clip& decor, const std::string& label);
+    /// The scene that the activity shows when it starts: the one foreseen for it, or else one drawn now.
+    std::string sceneOf(const Activity& activity);
+    void foresee(platform::Clip& decor, int activityId);
+    void forgetForeseen(platform::Clip& decor);
 
     const ActivitySystem& activities_;
     SoundManager& sounds_;
@@ -40,6 +51,7 @@ private:
     bool paused_ = false;
     std::optional<int> lastActivityId_;  ///< Empty after a frame in which nothing ran.
     std::string ambience_;               ///< Empty until the scene has settled.
+    std::optional<Foreseen> foreseen_;
 };
 
 }  // namespace velmora
