@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "Scene.h"
+#include "platform/display/Shape.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/OpaqueInterior.h"
 #include "platform/render/Renderer.h"
@@ -157,7 +158,7 @@ TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
 }
 
 TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIsMade) {
-    show("<rect width='650' height='433' fill='#234'/><rect x='20' y='20' width='600' height='380' fill='#456'/>");
+    show("<rect width='640' height='433' fill='#234'/><rect x='20' y='20' width='600' height='380' fill='#456'/>");
     CountingImages images(host.runtime().ports().images, true);
     Renderer renderer(images);
     std::vector<std::size_t> made;
@@ -277,6 +278,53 @@ TEST_F(Rendering, NothingBeneathTheTopmostOpaqueImageThatHidesAChangeIsPainted) 
         renderer.paint(host.stage(), counted);
         EXPECT_EQ(patched.values, canvas->readPixels().values) << c.x;
     }
+}
+
+TEST_F(Rendering, ADrawingKnowsTheUprightRectangleThatItPaintsOpaque) {
+    const struct {
+        const char* svg;
+        Rect opaque;
+    } cases[] = {
+        {"<rect x='10' y='20' width='300' height='100' fill='#234'/>", {10, 20, 300, 100}},
+        {"<g transform='translate(5 5) scale(2)'><rect width='30' height='10' fill='#234' stroke='#fff' "
+         "stroke-opacity='0.5'/></g>",
+         {5, 5, 60, 20}},
+        {"<rect width='30' height='10' fill='#234'/><rect y='20' width='40' height='20' fill='#456'/>",
+         {0, 20, 40, 20}},
+        {"<linearGradient id='sky' x2='0' y2='1'><stop offset='0' stop-color='#123'/><stop offset='1' "
+         "stop-color='#456'/></linearGradient><rect width='30' height='10' fill='url(#sky)'/>",
+         {0, 0, 30, 10}},
+        // Nothing is known opaque of what may let some of the stage show through.
+        {"<rect width='30' height='10' fill='#234' fill-opacity='0.5'/>", {}},
+        {"<rect width='30' height='10' rx='3' fill='#234'/>", {}},
+        {"<g transform='rotate(10)'><rect width='30' height='10' fill='#234'/></g>", {}},
+        {"<g opacity='0.9'><rect width='30' height='10' fill='#234'/></g>", {}},
+        {"<radialGradient id='glow'><stop offset='0' stop-color='#123'/><stop offset='1' stop-color='#456'/>"
+         "</radialGradient><rect width='30' height='10' fill='url(#glow)'/>",
+         {}},
+    };
+    for (const auto& c : cases) {
+        const DisplayObject* drawn = &show("<g data-name='it'>" + std::string(c.svg) + "</g>").child("it");
+        while (const auto* group = dynamic_cast<const Sprite*>(drawn)) drawn = group->children().at(0).get();
+        const auto* shape = dynamic_cast<const Shape*>(drawn);
+        ASSERT_TRUE(shape && shape->drawing()) << c.svg;
+        EXPECT_EQ(shape->drawing()->opaqueRect(), c.opaque) << c.svg;
+    }
+}
+
+TEST_F(Rendering, ABackdropPaintedFromItsVectorsHidesWhatIsBeneathAChange) {
+    Clip& scene = show(
+        "<g data-name='sky'><rect width='650' height='300' fill='#234'/></g>"
+        "<g data-name='dot'><circle cx='300' cy='100' r='20' fill='#fc0'/></g>");
+    CountingImages images(host.runtime().ports().images, false);
+    Renderer renderer(images);
+    CountingCanvas counted(*canvas);
+    renderer.paint(host.stage(), counted);
+    scene.child("dot").setX(5);
+    counted.painted = 0;
+    renderer.paint(host.stage(), counted);
+    // The sky has no image to read, yet the stage's colour and the fixture's drawings beneath it are left alone.
+    EXPECT_EQ(counted.painted, 2);
 }
 
 TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {

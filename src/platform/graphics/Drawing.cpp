@@ -32,6 +32,33 @@ std::uint64_t fingerprintOf(const Figure& figure) {
     return hash.add(figure.opacity).value();
 }
 
+/// Whether the paint leaves no pixel that it fills see-through. A radial gradient may, beyond its cone.
+bool isOpaque(const Paint& paint) {
+    if (!paint.gradient) return paint.color.alpha >= 1;
+    const Gradient& gradient = *paint.gradient;
+    const auto opaqueStop = [](const Gradient::Stop& stop) { return stop.color.alpha >= 1; };
+    return !gradient.radial && gradient.from != gradient.to && !gradient.stops.empty() &&
+           std::all_of(gradient.stops.begin(), gradient.stops.end(), opaqueStop);
+}
+
+/// In the figure's coordinates, before its own matrix.
+Rect innerOpaqueRectOf(const Figure& figure) {
+    if (figure.opacity < 1 || figure.clip) return {};
+    Rect largest;
+    const auto consider = [&largest](const Rect& rect) {
+        if (!rect.isEmpty() && rect.width * rect.height > largest.width * largest.height) largest = rect;
+    };
+    if (figure.fill && isOpaque(*figure.fill) && figure.path.isUprightRectangle()) consider(figure.path.bounds());
+    for (const DrawingPtr& part : figure.parts) consider(part->opaqueRect());
+    return largest;
+}
+
+/// A turned or slanted rectangle is no upright one.
+Rect opaqueRectOf(const Figure& figure) {
+    const Matrix& m = figure.matrix;
+    return m.b == 0 && m.c == 0 ? m.map(innerOpaqueRectOf(figure)) : Rect{};
+}
+
 }  // namespace
 
 Drawing::Drawing(Figure figure) : figure_(std::move(figure)), fingerprint_(fingerprintOf(figure_)) {
@@ -50,6 +77,7 @@ Drawing::Drawing(Figure figure) : figure_(std::move(figure)), fingerprint_(finge
         bounds_ = bounds_.intersected(figure_.clip->bounds());
         inkBounds_ = inkBounds_.intersected(figure_.clip->bounds());
     }
+    opaqueRect_ = opaqueRectOf(figure_);
     bounds_ = figure_.matrix.map(bounds_);
     inkBounds_ = figure_.opacity > 0 ? figure_.matrix.map(inkBounds_) : Rect{};
 }

@@ -38,6 +38,9 @@ public:
     const Rect& bounds() const { return bounds_; }
     /// Wider than bounds() where a pointed corner may stick out.
     const Rect& inkBounds() const { return inkBounds_; }
+    /// A rectangle that it paints wholly opaque, in the same coordinates as bounds(); empty when it has none. It is the
+    /// largest among its upright rectangles filled with an opaque paint, which is all a backdrop needs.
+    const Rect& opaqueRect() const { return opaqueRect_; }
     /// Equal for drawings that look the same.
     std::uint64_t fingerprint() const { return fingerprint_; }
     /// How many figures painting it goes through.
@@ -52,6 +55,7 @@ private:
     Figure figure_;
     Rect bounds_;
     Rect inkBounds_;
+    Rect opaqueRect_;
     std::uint64_t fingerprint_ = 0;
     std::uint64_t weight_ = 1;
 };

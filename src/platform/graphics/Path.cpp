@@ -98,6 +98,22 @@ void Path::append(const Path& other, const Matrix& matrix) {
     for (const Point point : other.points_) points_.push_back(matrix.map(point));
 }
 
+bool Path::isUprightRectangle() const {
+    using enum Verb;
+    const bool closedFour = verbs_ == std::vector{MOVE, LINE, LINE, LINE, CLOSE};
+    const bool closedFive = verbs_ == std::vector{MOVE, LINE, LINE, LINE, LINE, CLOSE} && points_[4] == points_[0];
+    if (!closedFour && !closedFive) return false;
+    // Each side runs along one axis, and they take turns.
+    const bool firstIsLevel = points_[0].y == points_[1].y;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const Point from = points_[side];
+        const Point to = points_[(side + 1) % 4];
+        const bool level = side % 2 == 0 ? firstIsLevel : !firstIsLevel;
+        if (level ? from.y != to.y : from.x != to.x) return false;
+    }
+    return true;
+}
+
 Path Path::transformed(const Matrix& matrix) const {
     Path result;
     result.append(*this, matrix);

@@ -32,6 +32,8 @@ public:
     const std::vector<Verb>& verbs() const { return verbs_; }
     const std::vector<Point>& points() const { return points_; }
 
+    /// Whether it is one rectangle with sides along the axes, such as `rectangle` makes without rounded corners.
+    bool isUprightRectangle() const;
     Path transformed(const Matrix& matrix) const;
     Rect bounds() const;
     bool contains(Point point, FillRule rule = FillRule::NON_ZERO) const;

@@ -36,6 +36,8 @@ struct PaintItem {
     std::uint64_t imageKey = 0;    ///< Equal for equal images, wherever they are put.
 
     PixelRect area;
+    /// Pixels of the canvas that its vectors are known to paint opaque, without a look at its image; often empty.
+    PixelRect drawnOpaque;
     double alpha = 1;
     std::shared_ptr<const ClipChain> clip;
 

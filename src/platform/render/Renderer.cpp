@@ -96,6 +96,8 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
 PixelRect Renderer::opaqueArea(const PaintItem& item) {
     // What a translucent or clipped item covers depends on more than its image.
     if (item.alpha < 1 || item.clip) return {};
+    // A backdrop's vectors tell at once what reading its image would take many paintings to.
+    if (!item.drawnOpaque.isEmpty()) return item.drawnOpaque;
     const PixelRect inside = cache_.opaqueInterior(item.imageKey);
     return inside.isEmpty() ? inside
                             : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
