@@ -158,7 +158,11 @@ TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
 }
 
 TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIsMade) {
-    show("<rect width='640' height='433' fill='#234'/><rect x='20' y='20' width='600' height='380' fill='#456'/>");
+    clip.setVisible(false);
+    show(
+        "<g data-name='back'><rect width='650' height='433' fill='#234'/></g>"
+        "<g data-name='front'><rect x='20' y='20' width='600' height='380' fill='#456'/></g>"
+        "<g data-name='card'><rect x='100' y='100' width='60' height='40' fill='#c00'/></g>");
     CountingImages images(host.runtime().ports().images, true);
     Renderer renderer(images);
     std::vector<std::size_t> made;
@@ -169,7 +173,7 @@ TEST_F(Rendering, WhereBlendingIsFasterABroadFlatAreaIsFilledOnlyUntilItsImageIs
         made.push_back(images.made);
         pictures.push_back(canvas->readPixels());
     }
-    // The box needs its image at once. The two backdrops, broad and flat, are filled from their vectors while they
+    // The card needs its image at once. The two backdrops, broad and flat, are filled from their vectors while they
     // wait for their images: one a painting, in those that made no other.
     EXPECT_THAT(made, ElementsAre(1, 2, 3, 3));
     for (const Pixels& picture : pictures) {
@@ -232,6 +236,7 @@ struct CountingCanvas final : Canvas {
     }
     void drawImage(const Canvas& image, int x, int y, double alpha) override {
         ++painted;
+        if (alpha < 1) ++translucent;
         canvas.drawImage(image, x, y, alpha);
     }
     void tint(Color color) override { canvas.tint(color); }
@@ -240,6 +245,7 @@ struct CountingCanvas final : Canvas {
 
     Canvas& canvas;
     int painted = 0;
+    int translucent = 0;  ///< Images blended at less than full opacity.
 };
 
 TEST_F(Rendering, NothingBeneathTheTopmostOpaqueImageThatHidesAChangeIsPainted) {
@@ -325,6 +331,27 @@ TEST_F(Rendering, ABackdropPaintedFromItsVectorsHidesWhatIsBeneathAChange) {
     renderer.paint(host.stage(), counted);
     // The sky has no image to read, yet the stage's colour and the fixture's drawings beneath it are left alone.
     EXPECT_EQ(counted.painted, 2);
+}
+
+TEST_F(Rendering, AChangeAcrossTwoBackdropsIsPaintedFromEachWhereItLies) {
+    Clip& scene = show(
+        "<g data-name='haze' opacity='0.5'><rect width='650' height='433' fill='#fff'/></g>"
+        "<g data-name='sky'><rect width='650' height='300' fill='#234'/></g>"
+        "<g data-name='ground'><rect y='300' width='650' height='133' fill='#452'/></g>"
+        "<g data-name='dot'><circle cx='300' cy='300' r='80' fill='#fc0'/></g>");
+    CountingImages images(host.runtime().ports().images, false);
+    Renderer renderer(images);
+    CountingCanvas counted(*canvas);
+    renderer.paint(host.stage(), counted);
+    scene.child("dot").setX(5);
+    counted.translucent = 0;
+    renderer.paint(host.stage(), counted);
+    // Above the horizon from the sky, below it from the ground: the haze beneath them is not painted.
+    EXPECT_EQ(counted.translucent, 0);
+    const Pixels patched = canvas->readPixels();
+    renderer.forgetCanvas();
+    renderer.paint(host.stage(), counted);
+    EXPECT_EQ(patched.values, canvas->readPixels().values);
 }
 
 TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {

@@ -17,6 +17,8 @@ constexpr double CACHED_STAGES = 7;
 /// What a painting may read back of its images to learn where they are opaque: a twentieth of a phone's stage, which a
 /// slow phone's browser reads in a few milliseconds, where a large image read whole would take several frames.
 constexpr std::size_t PIXELS_READ_PER_PAINTING = 100000;
+/// How many times a change may be cut into pieces that are each hidden by one image.
+constexpr int MAX_CUTS = 3;
 
 /// Broad flat areas, such as a sky or a veil, are filled faster than their image is made; on some canvases, not faster
 /// than it is blended, and they are filled only while their image waits its turn.
@@ -30,6 +32,29 @@ bool isPlain(const PaintItem& item) {
 bool isMadeInImage(const PaintItem& item) {
     const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
     return filtered || item.alpha < 1 || item.tint || item.shaded;
+}
+
+/// A change that no one image hides may be cut where an opaque area spans it: above, within and below a band that
+/// runs across it, or left of, within and right of one that runs down it. None when the band would be narrow.
+std::vector<PixelRect> cutAlong(const PixelRect& rect, const PixelRect& opaque) {
+    // Below that, what painting another piece costs outweighs the pixels that it spares.
+    constexpr double LEAST_AREA = 128 * 128;
+    constexpr double LEAST_SHARE = 0.25;
+    const PixelRect band = rect.intersected(opaque);
+    if (rect.area() < LEAST_AREA || band.area() < LEAST_SHARE * rect.area() || band == rect) return {};
+    const int right = rect.x + rect.width;
+    const int bottom = rect.y + rect.height;
+    if (band.width == rect.width) {
+        return {{rect.x, rect.y, rect.width, band.y - rect.y},
+                band,
+                {rect.x, band.y + band.height, rect.width, bottom - band.y - band.height}};
+    }
+    if (band.height == rect.height) {
+        return {{rect.x, rect.y, band.x - rect.x, rect.height},
+                band,
+                {band.x + band.width, rect.y, right - band.x - band.width, rect.height}};
+    }
+    return {};
 }
 
 /// Paints the item's drawing or text as if the corner of its image lay at `corner`.
@@ -103,11 +128,20 @@ PixelRect Renderer::opaqueArea(const PaintItem& item) {
                             : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
 }
 
-void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas) {
+void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas, int cuts) {
     // Nothing beneath the topmost item that hides all of the rectangle would show.
     const auto cover = std::find_if(list.rbegin(), list.rend(), [&](const PaintItem& item) {
         return item.area.contains(rect) && opaqueArea(item).contains(rect);
     });
+    // An item above it may hide a band of the rectangle, such as the sky above the ground: the rectangle is then cut
+    // there, and each piece painted from its own cover.
+    for (auto above = list.rbegin(); cuts < MAX_CUTS && above != cover; ++above) {
+        const std::vector<PixelRect> pieces = cutAlong(rect, opaqueArea(*above));
+        for (const PixelRect& piece : pieces) {
+            if (!piece.isEmpty()) repaint(piece, list, canvas, cuts + 1);
+        }
+        if (!pieces.empty()) return;
+    }
     const auto first = cover == list.rend() ? list.begin() : std::prev(cover.base());
     const Path outline = Path::rectangle(rect.toRect());
     canvas.save();

@@ -36,7 +36,8 @@ private:
         std::size_t next = 0;  ///< The first item of the list that may still lack its image.
     };
 
-    void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas);
+    /// `cuts`: how many times the rectangle has already been cut from a larger one.
+    void repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas, int cuts = 0);
     /// A rectangle of the canvas that the item covers with opaque pixels, or none.
     PixelRect opaqueArea(const PaintItem& item);
     /// Makes the image of one broad flat area on show that has none yet, if there is one and the canvas gains by it.
