@@ -39,7 +39,7 @@ bool isMadeInImage(const PaintItem& item) {
 std::vector<PixelRect> cutAlong(const PixelRect& rect, const PixelRect& opaque) {
     // Below that, what painting another piece costs outweighs the pixels that it spares.
     constexpr double LEAST_AREA = 128 * 128;
-    constexpr double LEAST_SHARE = 0.25;
+    constexpr double LEAST_SHARE = 0.1;
     const PixelRect band = rect.intersected(opaque);
     if (rect.area() < LEAST_AREA || band.area() < LEAST_SHARE * rect.area() || band == rect) return {};
     const int right = rect.x + rect.width;
