@@ -333,6 +333,26 @@ TEST_F(Rendering, ABackdropPaintedFromItsVectorsHidesWhatIsBeneathAChange) {
     EXPECT_EQ(counted.painted, 2);
 }
 
+TEST_F(Rendering, WhereItsVectorsTellOfOnlyAPartAnImageShowsWhereElseItIsOpaque) {
+    // A band of sky, and below it a hill whose curved outline tells nothing without its image.
+    Clip& scene = show(
+        "<g data-name='land'><rect x='20' width='600' height='40' fill='#4fa8ea'/>"
+        "<rect x='20' y='40' width='600' height='380' rx='30' fill='#452'/></g>"
+        "<g data-name='dot'><circle cx='300' cy='220' r='20' fill='#fc0'/></g>");
+    CountingImages images(host.runtime().ports().images, true);
+    Renderer renderer(images);
+    CountingCanvas counted(*canvas);
+    // Until the land has its image, and that has been read, a share a painting.
+    for (int painting = 0; painting < 8; ++painting) {
+        scene.child("dot").setX(painting % 2 * 5);
+        renderer.paint(host.stage(), counted);
+    }
+    scene.child("dot").setX(3);
+    counted.painted = 0;
+    renderer.paint(host.stage(), counted);
+    EXPECT_EQ(counted.painted, 2) << "the land and the dot";
+}
+
 TEST_F(Rendering, AChangeAcrossTwoBackdropsIsPaintedFromEachWhereItLies) {
     Clip& scene = show(
         "<g data-name='haze' opacity='0.5'><rect width='650' height='433' fill='#fff'/></g>"

@@ -121,11 +121,13 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
 PixelRect Renderer::opaqueArea(const PaintItem& item) {
     // What a translucent or clipped item covers depends on more than its image.
     if (item.alpha < 1 || item.clip) return {};
-    // A backdrop's vectors tell at once what reading its image would take many paintings to.
-    if (!item.drawnOpaque.isEmpty()) return item.drawnOpaque;
+    // A backdrop's vectors tell at once what reading its image would take many paintings to. Where they tell of only
+    // a part, the image may show more, such as a sky with hills on it.
+    constexpr double NEARLY_ALL = 0.9;
+    if (item.drawnOpaque.area() >= NEARLY_ALL * item.area.area()) return item.drawnOpaque;
     const PixelRect inside = cache_.opaqueInterior(item.imageKey);
-    return inside.isEmpty() ? inside
-                            : PixelRect{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
+    const PixelRect read{item.area.x + inside.x, item.area.y + inside.y, inside.width, inside.height};
+    return inside.area() > item.drawnOpaque.area() ? read : item.drawnOpaque;
 }
 
 void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& canvas, int cuts) {
@@ -136,6 +138,11 @@ void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& c
     // An item above it may hide a band of the rectangle, such as the sky above the ground: the rectangle is then cut
     // there, and each piece painted from its own cover.
     for (auto above = list.rbegin(); cuts < MAX_CUTS && above != cover; ++above) {
+        // Only what spans the rectangle is asked where it is opaque, since asking may read its image.
+        const PixelRect& area = above->area;
+        const bool spans = (area.x <= rect.x && area.x + area.width >= rect.x + rect.width) ||
+                           (area.y <= rect.y && area.y + area.height >= rect.y + rect.height);
+        if (!spans || area.intersected(rect).isEmpty()) continue;
         const std::vector<PixelRect> pieces = cutAlong(rect, opaqueArea(*above));
         for (const PixelRect& piece : pieces) {
             if (!piece.isEmpty()) repaint(piece, list, canvas, cuts + 1);
