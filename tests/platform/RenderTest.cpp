@@ -213,6 +213,43 @@ TEST_F(Rendering, AnUpcomingObjectHasItsImagesMadeAheadOneAFrameAndNoneOnceOnSho
     EXPECT_EQ(canvas->readPixels().values, fresh->readPixels().values);
 }
 
+TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {
+    const auto library = host.loadLibrary(
+        "<svg><symbol id='next'>"
+        "<g data-name='wall'><rect width='640' height='430' fill='#2b6fc4'/>"
+        "<circle cx='320' cy='215' r='200' fill='#fc0' fill-opacity='0.5'/></g>"
+        "</symbol></svg>");
+    clip.setVisible(false);
+    const auto large = image(1300, 866);
+    const auto upcoming = host.runtime().symbols().instantiate(library.find("next"));
+    const auto madeOnShowAfter = [&](int frames) {
+        CountingImages images(host.runtime().ports().images, true);
+        Renderer renderer(images);
+        renderer.paint(host.stage(), *large);
+        for (int frame = 0; frame < frames; ++frame) renderer.prepare(upcoming);
+        host.stage().addChild(upcoming);
+        const std::size_t before = images.made;
+        renderer.paint(host.stage(), *large);
+        upcoming->removeFromParent();
+        return images.made - before;
+    };
+    // Over a million pixels: a frame makes only some of its rows, and the image is kept once it is whole.
+    EXPECT_EQ(madeOnShowAfter(2), 1U);
+    EXPECT_EQ(madeOnShowAfter(8), 0U);
+
+    host.stage().addChild(upcoming);
+    const auto fresh = image(1300, 866);
+    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
+    CountingImages images(host.runtime().ports().images, true);
+    Renderer renderer(images);
+    upcoming->removeFromParent();
+    renderer.paint(host.stage(), *large);
+    for (int frame = 0; frame < 8; ++frame) renderer.prepare(upcoming);
+    host.stage().addChild(upcoming);
+    renderer.paint(host.stage(), *large);
+    EXPECT_EQ(large->readPixels().values, fresh->readPixels().values) << "as if made at once";
+}
+
 /// Paints on another canvas, and counts what it paints there.
 struct CountingCanvas final : Canvas {
     explicit CountingCanvas(Canvas& real) : canvas(real) {}

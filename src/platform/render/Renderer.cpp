@@ -17,6 +17,8 @@ constexpr double CACHED_STAGES = 7;
 /// What a painting may read back of its images to learn where they are opaque: a twentieth of a phone's stage, which a
 /// slow phone's browser reads in a few milliseconds, where a large image read whole would take several frames.
 constexpr std::size_t PIXELS_READ_PER_PAINTING = 100000;
+/// What a frame with time to spare paints of an image that is made ahead: a large one takes several frames.
+constexpr std::size_t PIXELS_MADE_PER_SPARE_FRAME = 300000;
 /// How many times a change may be cut into pieces that are each hidden by one image.
 constexpr int MAX_CUTS = 3;
 
@@ -194,16 +196,40 @@ void Renderer::prepare(const std::shared_ptr<const DisplayObject>& upcoming) {
     if (preparing_.object != upcoming || preparing_.viewport != *viewport_) {
         preparing_ = {upcoming, *viewport_, buildDisplayList(*upcoming, *viewport_)};
     }
-    for (; preparing_.next < preparing_.list.size(); ++preparing_.next) {
+    for (; preparing_.next < preparing_.list.size(); ++preparing_.next, preparing_.image.reset()) {
         const PaintItem& item = preparing_.list[preparing_.next];
         if (item.visibleArea().intersected(viewport_->stage).isEmpty() || !hasImageWhenStill(item) ||
             cache_.find(item.imageKey)) {
             continue;
         }
-        imageOf(item);
-        madeImage_ = false;
+        if (std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source)) {
+            imageOf(item);  // A filter needs the whole image at once.
+            madeImage_ = false;
+        } else {
+            makeNextRows(item);
+        }
         return;
     }
+}
+
+void Renderer::makeNextRows(const PaintItem& item) {
+    const int width = item.area.width;
+    const int height = item.area.height;
+    if (!preparing_.image) {
+        preparing_.image = images_.createImage(width, height);
+        preparing_.rowsMade = 0;
+    }
+    const int rows =
+        std::clamp(static_cast<int>(PIXELS_MADE_PER_SPARE_FRAME) / std::max(width, 1), 1, height - preparing_.rowsMade);
+    const PixelRect band{0, preparing_.rowsMade, width, rows};
+    Canvas& image = *preparing_.image;
+    image.save();
+    image.setTransform({});
+    image.clip(Path::rectangle(band.toRect()));
+    paintVectors(item, {}, {image, band, images_});
+    image.restore();
+    preparing_.rowsMade += rows;
+    if (preparing_.rowsMade >= height) keep(item, std::move(preparing_.image));
 }
 
 const Canvas& Renderer::imageOf(const PaintItem& item) {
@@ -216,6 +242,10 @@ const Canvas& Renderer::imageOf(const PaintItem& item) {
     } else {
         paintVectors(item, {}, {*image, {0, 0, item.area.width, item.area.height}, images_});
     }
+    return keep(item, std::move(image));
+}
+
+const Canvas& Renderer::keep(const PaintItem& item, std::unique_ptr<Canvas> image) {
     if (item.tint) image->tint({*item.tint});
     if (item.shaded) image->tint(PRESSED_SHADE);
     return cache_.add(item.imageKey, std::move(image));

@@ -33,7 +33,9 @@ private:
         std::shared_ptr<const DisplayObject> object;  ///< Kept alive, since the list points into it.
         Viewport viewport;
         DisplayList list;
-        std::size_t next = 0;  ///< The first item of the list that may still lack its image.
+        std::size_t next = 0;           ///< The first item of the list that may still lack its image.
+        std::unique_ptr<Canvas> image;  ///< That item's image, made down to `rowsMade` and not yet kept.
+        int rowsMade = 0;
     };
 
     /// `cuts`: how many times the rectangle has already been cut from a larger one.
@@ -47,6 +49,9 @@ private:
     /// Whether an item that stands still on show is blended from its image, once that is made.
     bool hasImageWhenStill(const PaintItem& item) const;
     const Canvas& imageOf(const PaintItem& item);
+    /// Paints the next rows of the image that the preparation makes, and keeps it once it is whole.
+    void makeNextRows(const PaintItem& item);
+    const Canvas& keep(const PaintItem& item, std::unique_ptr<Canvas> image);
     void rasterise(const FilteredGroup& group, const PixelRect& area, Canvas& image);
 
     ImagePort& images_;
