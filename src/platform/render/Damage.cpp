@@ -9,7 +9,7 @@ namespace {
 
 /// Two overlapping rectangles are painted as one while that paints at most this share more than they cover; beyond it,
 /// as things that fly apart would, the new one is cut around the other.
-constexpr double MERGE_WASTE = 1.3;
+constexpr double MERGE_WASTE = 1.1;
 /// A change is cut around what hides it only when that hides this share of it: each piece costs a pass over the list,
 /// and every figure in it is drawn once more.
 constexpr double HIDDEN_SHARE = 0.5;
