@@ -13,11 +13,72 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Makes images as another port does, and counts them.
+struct CountingImages final : ImagePort {
+    CountingImages(ImagePort& real, bool broadImages) : images(real), broadImages(broadImages) {}
+    std::unique_ptr<Canvas> createImage(int width, int height) override {
+        ++made;
+        return images.createImage(width, height);
+    }
+    bool blendsBroadAreasFaster() const override { return broadImages; }
+
+    ImagePort& images;
+    bool broadImages;
+    std::size_t made = 0;
+};
+
+/// Paints on another canvas, and counts what it paints there.
+struct CountingCanvas final : Canvas {
+    explicit CountingCanvas(Canvas& real) : canvas(real) {}
+    int width() const override { return canvas.width(); }
+    int height() const override { return canvas.height(); }
+    void save() override { canvas.save(); }
+    void restore() override { canvas.restore(); }
+    void setTransform(const Matrix& matrix) override { canvas.setTransform(matrix); }
+    void clip(const Path& path) override { canvas.clip(path); }
+    void fill(const Path& path, const Paint& paint, FillRule rule) override {
+        ++painted;
+        canvas.fill(path, paint, rule);
+    }
+    void stroke(const Path& path, const Stroke& stroke) override {
+        ++painted;
+        canvas.stroke(path, stroke);
+    }
+    void drawText(std::string_view text, const Font& font, Color color, Point origin) override {
+        ++painted;
+        canvas.drawText(text, font, color, origin);
+    }
+    void drawImage(const Canvas& image, int x, int y, double alpha) override {
+        ++painted;
+        if (alpha < 1) ++translucent;
+        canvas.drawImage(image, x, y, alpha);
+    }
+    void tint(Color color) override { canvas.tint(color); }
+    Pixels readRows(int first, int count) const override { return canvas.readRows(first, count); }
+    void writePixels(const Pixels& pixels) override { canvas.writePixels(pixels); }
+
+    Canvas& canvas;
+    int painted = 0;
+    int translucent = 0;  ///< Images blended at less than full opacity.
+};
+
 class Rendering : public Scene {
 protected:
     std::vector<PixelRect> paint() { return host.runtime().paint(*canvas); }
     std::unique_ptr<Canvas> image(int width, int height) {
         return host.runtime().ports().images.createImage(width, height);
+    }
+
+    /// Paints the stage, moves `mover` a few pixels to the right and paints again: answers what that painting painted.
+    CountingCanvas paintedOnMoving(DisplayObject& mover, bool broadImages) {
+        CountingImages images(host.runtime().ports().images, broadImages);
+        Renderer renderer(images);
+        CountingCanvas counted(*canvas);
+        renderer.paint(host.stage(), counted);
+        mover.setX(mover.x() + 5);
+        counted.painted = counted.translucent = 0;
+        renderer.paint(host.stage(), counted);
+        return counted;
     }
 
     std::unique_ptr<Canvas> canvas = image(650, 433);
@@ -132,20 +193,6 @@ TEST_F(Rendering, AChangeHiddenBeneathSomethingOpaqueThatStaysIsNotPainted) {
     EXPECT_LT(behindOpaque, behindTranslucent / 2);
 }
 
-/// Makes images as another port does, and counts them.
-struct CountingImages final : ImagePort {
-    CountingImages(ImagePort& real, bool broadImages) : images(real), broadImages(broadImages) {}
-    std::unique_ptr<Canvas> createImage(int width, int height) override {
-        ++made;
-        return images.createImage(width, height);
-    }
-    bool blendsBroadAreasFaster() const override { return broadImages; }
-
-    ImagePort& images;
-    bool broadImages;
-    std::size_t made = 0;
-};
-
 TEST_F(Rendering, ADrawingIsRasterisedOnceToMoveAndNeverToTurn) {
     CountingImages images(host.runtime().ports().images, false);
     Renderer renderer(images);
@@ -250,41 +297,6 @@ TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {
     EXPECT_EQ(large->readPixels().values, fresh->readPixels().values) << "as if made at once";
 }
 
-/// Paints on another canvas, and counts what it paints there.
-struct CountingCanvas final : Canvas {
-    explicit CountingCanvas(Canvas& real) : canvas(real) {}
-    int width() const override { return canvas.width(); }
-    int height() const override { return canvas.height(); }
-    void save() override { canvas.save(); }
-    void restore() override { canvas.restore(); }
-    void setTransform(const Matrix& matrix) override { canvas.setTransform(matrix); }
-    void clip(const Path& path) override { canvas.clip(path); }
-    void fill(const Path& path, const Paint& paint, FillRule rule) override {
-        ++painted;
-        canvas.fill(path, paint, rule);
-    }
-    void stroke(const Path& path, const Stroke& stroke) override {
-        ++painted;
-        canvas.stroke(path, stroke);
-    }
-    void drawText(std::string_view text, const Font& font, Color color, Point origin) override {
-        ++painted;
-        canvas.drawText(text, font, color, origin);
-    }
-    void drawImage(const Canvas& image, int x, int y, double alpha) override {
-        ++painted;
-        if (alpha < 1) ++translucent;
-        canvas.drawImage(image, x, y, alpha);
-    }
-    void tint(Color color) override { canvas.tint(color); }
-    Pixels readRows(int first, int count) const override { return canvas.readRows(first, count); }
-    void writePixels(const Pixels& pixels) override { canvas.writePixels(pixels); }
-
-    Canvas& canvas;
-    int painted = 0;
-    int translucent = 0;  ///< Images blended at less than full opacity.
-};
-
 TEST_F(Rendering, NothingBeneathTheTopmostOpaqueImageThatHidesAChangeIsPainted) {
     Clip& cards = show(
         "<g data-name='ground'><rect width='650' height='400' fill='#234'/></g>"
@@ -359,15 +371,8 @@ TEST_F(Rendering, ABackdropPaintedFromItsVectorsHidesWhatIsBeneathAChange) {
     Clip& scene = show(
         "<g data-name='sky'><rect width='650' height='300' fill='#234'/></g>"
         "<g data-name='dot'><circle cx='300' cy='100' r='20' fill='#fc0'/></g>");
-    CountingImages images(host.runtime().ports().images, false);
-    Renderer renderer(images);
-    CountingCanvas counted(*canvas);
-    renderer.paint(host.stage(), counted);
-    scene.child("dot").setX(5);
-    counted.painted = 0;
-    renderer.paint(host.stage(), counted);
     // The sky has no image to read, yet the stage's colour and the fixture's drawings beneath it are left alone.
-    EXPECT_EQ(counted.painted, 2);
+    EXPECT_EQ(paintedOnMoving(scene.child("dot"), false).painted, 2);
 }
 
 TEST_F(Rendering, WhereItsVectorsTellOfOnlyAPartAnImageShowsWhereElseItIsOpaque) {
@@ -396,19 +401,11 @@ TEST_F(Rendering, AChangeAcrossTwoBackdropsIsPaintedFromEachWhereItLies) {
         "<g data-name='sky'><rect width='650' height='300' fill='#234'/></g>"
         "<g data-name='ground'><rect y='300' width='650' height='133' fill='#452'/></g>"
         "<g data-name='dot'><circle cx='300' cy='300' r='80' fill='#fc0'/></g>");
-    CountingImages images(host.runtime().ports().images, false);
-    Renderer renderer(images);
-    CountingCanvas counted(*canvas);
-    renderer.paint(host.stage(), counted);
-    scene.child("dot").setX(5);
-    counted.translucent = 0;
-    renderer.paint(host.stage(), counted);
     // Above the horizon from the sky, below it from the ground: the haze beneath them is not painted.
-    EXPECT_EQ(counted.translucent, 0);
-    const Pixels patched = canvas->readPixels();
-    renderer.forgetCanvas();
-    renderer.paint(host.stage(), counted);
-    EXPECT_EQ(patched.values, canvas->readPixels().values);
+    EXPECT_EQ(paintedOnMoving(scene.child("dot"), false).translucent, 0);
+    const auto fresh = image(650, 433);
+    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
+    EXPECT_EQ(canvas->readPixels().values, fresh->readPixels().values);
 }
 
 TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {
