@@ -93,6 +93,12 @@ TEST(Decor, TheSceneOfAChosenActivityIsReadiedWhereTheDecorStandsUntilItShows) {
     game.playDay(1);
     EXPECT_EQ(decorOf(game).currentLabel(), "reviser");
     EXPECT_FALSE(game.stage().upcoming());
+
+    // A choice that the year is left before is not made ready in the menus.
+    game.request(GameActions::CHANGE_ACTIVITY, game.app().simulation().activities->getActivityIdByName("Rentrée"));
+    ASSERT_TRUE(game.stage().upcoming());
+    game.leaveLevel();
+    EXPECT_FALSE(game.stage().upcoming());
 }
 
 TEST(Decor, OnAPointerDeviceTheStudentBlursThenComesBackSharp) {

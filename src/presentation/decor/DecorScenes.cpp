@@ -42,7 +42,7 @@ void DecorScenes::pause() {
 }
 
 void DecorScenes::reset() {
-    foreseen_.reset();
+    forgetForeseen();
     sounds_.stopSound(std::exchange(ambience_, {}));
     firstScenePending_ = true;
     paused_ = false;
@@ -58,7 +58,7 @@ void DecorScenes::changeScene(platform::Clip& decor, const std::string& label) {
 }
 
 void DecorScenes::showScene(platform::Clip& decor, const std::string& label) {
-    forgetForeseen(decor);
+    forgetForeseen();
     decor.gotoAndStop(label);
     sounds_.playSound(Sounds::SOUND_ANIMATE_IN);
     animator_.animateIn(decor, [this, shown = std::string(decor.currentLabel())] {
@@ -79,19 +79,18 @@ void DecorScenes::foresee(platform::Clip& decor, int activityId) {
     const Activity* next = activities_.getActivityByActivityId(activityId);
     if (!next || next->sceneLabels.empty() || (foreseen_ && foreseen_->activityId == activityId)) return;
 
-    foreseen_ = Foreseen{activityId, sceneOf(*next)};
-    platform::Stage* stage = decor.stage();
-    if (!stage) return;
+    foreseen_ = Foreseen{activityId, sceneOf(*next), decor.stage()};
+    if (!foreseen_->stage) return;
     // A copy of the decor on that scene, where the decor stands, with its parts at rest, as they end their flight in.
     const auto scene = decor.makeAnother();
     scene->gotoAndStop(foreseen_->label);
     scene->setMatrix(decor.matrixToStage());
-    stage->prepare(scene);
+    foreseen_->stage->prepare(scene);
 }
 
-void DecorScenes::forgetForeseen(platform::Clip& decor) {
+void DecorScenes::forgetForeseen() {
+    if (foreseen_ && foreseen_->stage) foreseen_->stage->prepare(nullptr);
     foreseen_.reset();
-    if (platform::Stage* stage = decor.stage()) stage->prepare(nullptr);
 }
 
 }  // namespace velmora

@@ -6,6 +6,10 @@
 #include "presentation/decor/SceneAnimator.h"
 #include "util/DeviceDetector.h"
 
+namespace platform {
+class Stage;
+}  // namespace platform
+
 namespace velmora {
 
 class Activity;
@@ -26,7 +30,7 @@ public:
     void play(platform::Clip& decor, int nextActivityId);
     /// One frame under a window.
     void pause();
-    /// Forgets the level.
+    /// Forgets the level, and the scene drawn for the activity chosen next.
     void reset();
 
 private:
@@ -34,6 +38,7 @@ private:
     struct Foreseen {
         int activityId;
         std::string label;
+        platform::Stage* stage;  ///< Where a copy of the decor on that scene waits to be made ready; may be null.
     };
 
     void changeScene(platform::Clip& decor, const std::string& label);
@@ -41,7 +46,7 @@ private:
     /// The scene that the activity shows when it starts: the one foreseen for it, or else one drawn now.
     std::string sceneOf(const Activity& activity);
     void foresee(platform::Clip& decor, int activityId);
-    void forgetForeseen(platform::Clip& decor);
+    void forgetForeseen();
 
     const ActivitySystem& activities_;
     SoundManager& sounds_;
