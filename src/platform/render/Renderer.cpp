@@ -30,10 +30,20 @@ bool isPlain(const PaintItem& item) {
     return drawing && item.area.area() > PLAIN_PIXELS_PER_FIGURE * static_cast<double>((*drawing)->weight());
 }
 
+bool isFiltered(const PaintItem& item) {
+    return std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
+}
+
 /// Whatever the canvas, such an item is blended from its image: filters, tints and translucency are made there.
 bool isMadeInImage(const PaintItem& item) {
-    const bool filtered = std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source);
-    return filtered || item.alpha < 1 || item.tint || item.shaded;
+    return isFiltered(item) || item.alpha < 1 || item.tint || item.shaded;
+}
+
+/// Whether `area` runs the whole width or the whole height of `rect`, so that it may cut it in bands.
+bool spans(const PixelRect& area, const PixelRect& rect) {
+    const bool across = area.x <= rect.x && area.x + area.width >= rect.x + rect.width;
+    const bool down = area.y <= rect.y && area.y + area.height >= rect.y + rect.height;
+    return (across || down) && !area.intersected(rect).isEmpty();
 }
 
 /// A change that no one image hides may be cut where an opaque area spans it: above, within and below a band that
@@ -141,10 +151,7 @@ void Renderer::repaint(const PixelRect& rect, const DisplayList& list, Canvas& c
     // there, and each piece painted from its own cover.
     for (auto above = list.rbegin(); cuts < MAX_CUTS && above != cover; ++above) {
         // Only what spans the rectangle is asked where it is opaque, since asking may read its image.
-        const PixelRect& area = above->area;
-        const bool spans = (area.x <= rect.x && area.x + area.width >= rect.x + rect.width) ||
-                           (area.y <= rect.y && area.y + area.height >= rect.y + rect.height);
-        if (!spans || area.intersected(rect).isEmpty()) continue;
+        if (!spans(above->area, rect)) continue;
         const std::vector<PixelRect> pieces = cutAlong(rect, opaqueArea(*above));
         for (const PixelRect& piece : pieces) {
             if (!piece.isEmpty()) repaint(piece, list, canvas, cuts + 1);
@@ -202,7 +209,7 @@ void Renderer::prepare(const std::shared_ptr<const DisplayObject>& upcoming) {
             cache_.find(item.imageKey)) {
             continue;
         }
-        if (std::holds_alternative<std::shared_ptr<const FilteredGroup>>(item.source)) {
+        if (isFiltered(item)) {
             imageOf(item);  // A filter needs the whole image at once.
             madeImage_ = false;
         } else {
