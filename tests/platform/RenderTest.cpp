@@ -69,6 +69,13 @@ protected:
         return host.runtime().ports().images.createImage(width, height);
     }
 
+    /// The stage as a renderer of its own paints it on a new canvas.
+    Pixels paintedAfresh(int width, int height) {
+        const auto fresh = image(width, height);
+        Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
+        return fresh->readPixels();
+    }
+
     /// Paints the stage, moves `mover` a few pixels to the right and paints again: answers what that painting painted.
     CountingCanvas paintedOnMoving(DisplayObject& mover, bool broadImages) {
         CountingImages images(host.runtime().ports().images, broadImages);
@@ -255,9 +262,7 @@ TEST_F(Rendering, AnUpcomingObjectHasItsImagesMadeAheadOneAFrameAndNoneOnceOnSho
     renderer.paint(host.stage(), *canvas);
     renderer.prepare(nullptr);
     EXPECT_EQ(images.made, 3);
-    const auto fresh = image(650, 433);
-    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
-    EXPECT_EQ(canvas->readPixels().values, fresh->readPixels().values);
+    EXPECT_EQ(canvas->readPixels().values, paintedAfresh(650, 433).values);
 }
 
 TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {
@@ -269,7 +274,9 @@ TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {
     clip.setVisible(false);
     const auto large = image(1300, 866);
     const auto upcoming = host.runtime().symbols().instantiate(library.find("next"));
+    // Prepares it for so many frames, then shows it, and leaves it on show.
     const auto madeOnShowAfter = [&](int frames) {
+        upcoming->removeFromParent();
         CountingImages images(host.runtime().ports().images, true);
         Renderer renderer(images);
         renderer.paint(host.stage(), *large);
@@ -277,24 +284,12 @@ TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {
         host.stage().addChild(upcoming);
         const std::size_t before = images.made;
         renderer.paint(host.stage(), *large);
-        upcoming->removeFromParent();
         return images.made - before;
     };
     // Over a million pixels: a frame makes only some of its rows, and the image is kept once it is whole.
     EXPECT_EQ(madeOnShowAfter(2), 1U);
     EXPECT_EQ(madeOnShowAfter(8), 0U);
-
-    host.stage().addChild(upcoming);
-    const auto fresh = image(1300, 866);
-    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
-    CountingImages images(host.runtime().ports().images, true);
-    Renderer renderer(images);
-    upcoming->removeFromParent();
-    renderer.paint(host.stage(), *large);
-    for (int frame = 0; frame < 8; ++frame) renderer.prepare(upcoming);
-    host.stage().addChild(upcoming);
-    renderer.paint(host.stage(), *large);
-    EXPECT_EQ(large->readPixels().values, fresh->readPixels().values) << "as if made at once";
+    EXPECT_EQ(large->readPixels().values, paintedAfresh(1300, 866).values) << "as if made at once";
 }
 
 TEST_F(Rendering, NothingBeneathTheTopmostOpaqueImageThatHidesAChangeIsPainted) {
@@ -403,9 +398,7 @@ TEST_F(Rendering, AChangeAcrossTwoBackdropsIsPaintedFromEachWhereItLies) {
         "<g data-name='dot'><circle cx='300' cy='300' r='80' fill='#fc0'/></g>");
     // Above the horizon from the sky, below it from the ground: the haze beneath them is not painted.
     EXPECT_EQ(paintedOnMoving(scene.child("dot"), false).translucent, 0);
-    const auto fresh = image(650, 433);
-    Renderer(host.runtime().ports().images).paint(host.stage(), *fresh);
-    EXPECT_EQ(canvas->readPixels().values, fresh->readPixels().values);
+    EXPECT_EQ(canvas->readPixels().values, paintedAfresh(650, 433).values);
 }
 
 TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {

@@ -27,13 +27,30 @@ Rect Rect::intersected(const Rect& other) const {
     return common.isEmpty() ? Rect{} : common;
 }
 
+namespace {
+
+int whole(double value) {
+    constexpr int FAR = 1 << 22;
+    return toIntBetween(value, -FAR, FAR);
+}
+
+}  // namespace
+
 PixelRect PixelRect::around(const Rect& rect) {
     if (rect.isEmpty()) return {};
-    constexpr int FAR = 1 << 22;
-    const auto whole = [](double value) { return toIntBetween(value, -FAR, FAR); };
     const int left = whole(std::floor(rect.x));
     const int top = whole(std::floor(rect.y));
     return {left, top, whole(std::ceil(rect.right())) - left, whole(std::ceil(rect.bottom())) - top};
+}
+
+PixelRect PixelRect::within(const Rect& rect) {
+    if (rect.isEmpty()) return {};
+    const int left = whole(std::ceil(rect.x));
+    const int top = whole(std::ceil(rect.y));
+    const int right = whole(std::floor(rect.right()));
+    const int bottom = whole(std::floor(rect.bottom()));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 Rect PixelRect::toRect() const {

@@ -51,6 +51,8 @@ struct PixelRect {
 
     /// The pixels that `rect` touches.
     static PixelRect around(const Rect& rect);
+    /// The pixels wholly inside `rect`: those along its edges may be only partly covered.
+    static PixelRect within(const Rect& rect);
 
     Rect toRect() const;
     Point corner() const { return {toRect().x, toRect().y}; }

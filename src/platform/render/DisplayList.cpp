@@ -47,18 +47,6 @@ Matrix snapped(Matrix matrix) {
     return matrix;
 }
 
-/// The whole pixels inside a rectangle of the canvas: those along its edges may be only partly covered.
-PixelRect pixelsWithin(const Rect& rect) {
-    if (rect.isEmpty()) return {};
-    const double left = std::ceil(rect.x);
-    const double top = std::ceil(rect.y);
-    const double right = std::floor(rect.right());
-    const double bottom = std::floor(rect.bottom());
-    if (!(right > left && bottom > top)) return {};
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-            static_cast<int>(bottom - top)};
-}
-
 Hash hashOf(const TextField& field) {
     const TextLayout& layout = field.layout();
     Hash hash;
@@ -126,7 +114,7 @@ private:
         Matrix m = snapped(context.matrix);
         item.area = bounded(PixelRect::around(m.map(ink).inflated(1, 1)));
         if (const auto* drawing = std::get_if<const Drawing*>(&item.source); drawing && m.b == 0 && m.c == 0) {
-            item.drawnOpaque = pixelsWithin(m.map((*drawing)->opaqueRect())).intersected(item.area);
+            item.drawnOpaque = PixelRect::within(m.map((*drawing)->opaqueRect())).intersected(item.area);
         }
         m.tx -= item.area.x;
         m.ty -= item.area.y;
