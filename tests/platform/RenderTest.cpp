@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "Scene.h"
@@ -263,6 +264,66 @@ TEST_F(Rendering, AnUpcomingObjectHasItsImagesMadeAheadOneAFrameAndNoneOnceOnSho
     renderer.prepare(nullptr);
     EXPECT_EQ(images.made, 3);
     EXPECT_EQ(canvas->readPixels().values, paintedAfresh(650, 433).values);
+}
+
+/// A band that repaints a good part of the stage each time that it swaps sides, as scenery flying in does.
+class BusyRendering : public Rendering {
+protected:
+    void swapSides() { band.setX(band.x() == 0 ? 300 : 0); }
+
+    Clip& scene = show(
+        "<g data-name='band'><rect width='300' height='200' fill='#0a6'/></g>"
+        "<g data-name='card' transform='translate(360 220)'>"
+        "<rect width='200' height='120' rx='12' fill='#2b6fc4'/></g>");
+    DisplayObject& band = scene.child("band");
+    DisplayObject& card = scene.child("card");
+};
+
+TEST_F(BusyRendering, WhileMuchOfTheStageIsRepaintedNothingIsMadeAhead) {
+    const auto library = host.loadLibrary(
+        "<svg><symbol id='next'><g data-name='a'><circle cx='100' cy='100' r='30' fill='#fc0'/></g>"
+        "<g data-name='b'><circle cx='200' cy='100' r='30' fill='#c0f'/></g></symbol></svg>");
+    const auto upcoming = host.runtime().symbols().instantiate(library.find("next"));
+    CountingImages images(host.runtime().ports().images, false);
+    Renderer renderer(images);
+    const auto madeAhead = [&](const std::function<void()>& change) {
+        if (change) {
+            change();
+            renderer.paint(host.stage(), *canvas);
+        }
+        const std::size_t before = images.made;
+        renderer.prepare(upcoming);
+        return images.made - before;
+    };
+    EXPECT_EQ(madeAhead([] {}), 0U) << "painting from scratch";
+    EXPECT_EQ(madeAhead([&] { swapSides(); }), 0U);
+    EXPECT_EQ(madeAhead(nullptr), 1U) << "a frame without change";
+    EXPECT_EQ(madeAhead([&] { box.setX(box.x() + 5); }), 1U) << "a small change";
+}
+
+TEST_F(BusyRendering, WhileMuchOfTheStageIsRepaintedNoImageIsReadBack) {
+    // Behind the opaque card, a glow's pulse is painted only where the card is not known to hide it: its image must be
+    // read back to tell.
+    const auto pulsePaintsTheMiddle = [&](double strength) {
+        card.setFilters({.glow = GlowFilter{0xFFFFFF, 1, 8, 8, strength}});
+        const std::vector<PixelRect> rects = paint();
+        return std::any_of(rects.begin(), rects.end(), [](const PixelRect& r) { return r.contains({460, 280, 1, 1}); });
+    };
+    card.setVisible(false);
+    paint();
+    swapSides();
+    paint();
+    // The card comes while the band swaps sides again.
+    card.setVisible(true);
+    swapSides();
+    pulsePaintsTheMiddle(2);
+    EXPECT_TRUE(pulsePaintsTheMiddle(1)) << "after a painting that repainted much";
+    EXPECT_FALSE(pulsePaintsTheMiddle(2)) << "after one that repainted little";
+
+    const Pixels patched = canvas->readPixels();
+    host.runtime().repaintAll();
+    paint();
+    EXPECT_EQ(patched.values, canvas->readPixels().values);
 }
 
 TEST_F(Rendering, AnUpcomingBroadImageIsMadeSomeRowsAFrameAndComesOutWhole) {

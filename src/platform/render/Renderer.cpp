@@ -19,6 +19,9 @@ constexpr double CACHED_STAGES = 7;
 constexpr std::size_t PIXELS_READ_PER_PAINTING = 100000;
 /// What a frame with time to spare paints of an image that is made ahead: a large one takes several frames.
 constexpr std::size_t PIXELS_MADE_PER_SPARE_FRAME = 300000;
+/// A painting that repaints more than this share of the stage leaves the frame no time to spare: what is done ahead,
+/// reading images back and making those of what comes next, waits for a calmer one.
+constexpr double BUSY_SHARE = 0.2;
 /// How many times a change may be cut into pieces that are each hidden by one image.
 constexpr int MAX_CUTS = 3;
 
@@ -112,7 +115,8 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     viewport_ = viewport;
     const DisplayList list = buildDisplayList(root, viewport);
     madeImage_ = false;
-    cache_.allowReading(PIXELS_READ_PER_PAINTING);
+    // The painting before tells: a change that repaints much goes on for a while, such as scenery flying in.
+    cache_.allowReading(busy_ ? 0 : PIXELS_READ_PER_PAINTING);
     std::vector<PixelRect> rects =
         damage_.update(list, viewport.stage, [this](const PaintItem& item) { return opaqueArea(item); });
     reshaping_.update(list);
@@ -125,6 +129,11 @@ std::vector<PixelRect> Renderer::paint(const DisplayObject& root, Canvas& canvas
     } else {
         for (const PixelRect& rect : rects) repaint(rect, list, canvas);
     }
+    double painted = 0;
+    for (const PixelRect& rect : rects) painted += rect.area();
+    busyFrame_ = painted > BUSY_SHARE * viewport.stage.area();
+    // One painted afresh, at the start or for a new size, is not part of a change that goes on.
+    busy_ = busyFrame_ && !fromScratch;
     makeWaitingImage(list, viewport.stage);
     cache_.shrinkTo(static_cast<std::size_t>(CACHED_STAGES * std::max(viewport.stage.area(), 1e6)));
     return rects;
@@ -198,8 +207,10 @@ bool Renderer::hasImageWhenStill(const PaintItem& item) const {
 
 void Renderer::prepare(const std::shared_ptr<const DisplayObject>& upcoming) {
     if (!upcoming) preparing_ = {};
-    // A frame that made images has spent its time already.
-    if (std::exchange(madeImage_, false) || !upcoming || !viewport_) return;
+    // A frame that made images or repainted much has spent its time already.
+    const bool madeImage = std::exchange(madeImage_, false);
+    const bool busy = std::exchange(busyFrame_, false);
+    if (madeImage || busy || !upcoming || !viewport_) return;
     if (preparing_.object != upcoming || preparing_.viewport != *viewport_) {
         preparing_ = {upcoming, *viewport_, buildDisplayList(*upcoming, *viewport_)};
     }

@@ -61,6 +61,8 @@ private:
     std::optional<Viewport> viewport_;
     Preparation preparing_;
     bool madeImage_ = false;  ///< In the painting under way, or in that of this frame.
+    bool busy_ = false;       ///< Whether the last painting repainted too much to leave time for work ahead.
+    bool busyFrame_ = false;  ///< Whether the painting of this frame did.
 };
 
 }  // namespace platform
