@@ -473,6 +473,10 @@ TEST_F(Rendering, TheOpaqueMiddleOfAnImageIsFoundABandAtATimeAsIfAtOnce) {
         {"a wide top on a narrower foot", {{10, 20, 280, 80}, {60, 100, 180, 80}}, 1, {60, 20, 180, 160}},
         {"a tab too narrow to keep", {{10, 20, 280, 150}, {140, 170, 20, 20}}, 1, {10, 20, 280, 150}},
         {"a see-through card", {{10, 20, 280, 160}}, 0.5, {}},
+        {"a wall with a window in its middle, the wider side kept",
+         {{10, 20, 120, 160}, {190, 20, 100, 160}, {130, 20, 60, 40}, {130, 140, 60, 40}},
+         1,
+         {10, 20, 120, 160}},
     };
     for (const auto& c : cases) {
         const auto picture = image(300, 200);

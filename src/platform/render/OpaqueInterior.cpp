@@ -44,12 +44,22 @@ std::size_t OpaqueInterior::readMiddle(const Canvas& image) {
     const int middleY = image.height() / 2;
     const Pixels middle = image.readRows(middleY, 1);
     const auto read = static_cast<std::size_t>(image.width());
-    middleX_ = image.width() / 2;
-    if (!isOpaque(middle.values[static_cast<std::size_t>(middleX_)])) return read;
-    left_ = middleX_;
-    right_ = middleX_ + 1;
-    while (left_ > 0 && isOpaque(middle.values[static_cast<std::size_t>(left_ - 1)])) --left_;
-    while (right_ < image.width() && isOpaque(middle.values[static_cast<std::size_t>(right_)])) ++right_;
+    // The widest opaque run of the row, which need not pass through its middle: a wall with a window in it.
+    const auto opaqueAt = [&](int x) { return isOpaque(middle.values[static_cast<std::size_t>(x)]); };
+    for (int x = 0; x < image.width();) {
+        if (!opaqueAt(x)) {
+            ++x;
+            continue;
+        }
+        const int from = x;
+        while (x < image.width() && opaqueAt(x)) ++x;
+        if (x - from > right_ - left_) {
+            left_ = from;
+            right_ = x;
+        }
+    }
+    if (right_ == left_) return read;
+    middleX_ = (left_ + right_) / 2;
     narrowest_ = static_cast<int>(KEPT_WIDTH * (right_ - left_));
     top_ = middleY;
     bottom_ = middleY + 1;
