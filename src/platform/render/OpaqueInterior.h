@@ -8,8 +8,9 @@
 namespace platform {
 
 /// Finds a wholly opaque rectangle about the middle of an image: the widest opaque run of its middle row, then rows
-/// above and below for as long as the run that they share stays wide. It reads the image a band of rows at a time, since a
-/// browser takes several frames' time to read back a large one whole; what it has found so far is opaque already.
+/// above and below for as long as the run that they share stays wide. It reads the image a band of rows at a time,
+/// since a browser takes several frames' time to read back a large one whole; what it has found so far is opaque
+/// already.
 class OpaqueInterior {
 public:
     /// Reads at least one row, and whole rows up to `pixels`; answers the pixels read.
