@@ -22,9 +22,11 @@ struct CountingImages final : ImagePort {
         return images.createImage(width, height);
     }
     bool blendsBroadAreasFaster() const override { return broadImages; }
+    double mergingAllowance() const override { return allowance; }
 
     ImagePort& images;
     bool broadImages;
+    double allowance = ImagePort::mergingAllowance();
     std::size_t made = 0;
 };
 
@@ -140,6 +142,15 @@ TEST_F(Rendering, WhatMovesFarIsPaintedWithoutTheCornersBetween) {
         EXPECT_DOUBLE_EQ(area(rects), c.painted) << c.x;
         EXPECT_FALSE(overlap(rects)) << c.x;
     }
+}
+
+TEST_F(Rendering, WhereEachImageCostsMuchBesidesItsPixelsALeapIsPaintedAsOne) {
+    CountingImages images(host.runtime().ports().images, true);
+    images.allowance = 1.6;
+    Renderer renderer(images);
+    renderer.paint(host.stage(), *canvas);
+    box.setPosition(150, 130);
+    EXPECT_THAT(renderer.paint(host.stage(), *canvas), ElementsAre(PixelRect{99, 99, 112, 72}));
 }
 
 TEST_F(Rendering, PaintingChangesLeavesTheSamePictureAsPaintingAfresh) {

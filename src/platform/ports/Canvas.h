@@ -60,6 +60,10 @@ public:
     /// Whether its canvases blend an image of a broad flat area faster than they fill its figures. When they do, such
     /// an area gets an image too, for the frames after the one where it first shows.
     virtual bool blendsBroadAreasFaster() const { return false; }
+    /// How many times the pixels that two overlapping changes cover a painting may paint to paint them as one
+    /// rectangle. Each rectangle is a pass over the images that cross it: where blending an image costs much besides
+    /// its pixels, fewer and larger rectangles paint faster.
+    virtual double mergingAllowance() const { return 1.1; }
 };
 
 }  // namespace platform

@@ -7,9 +7,6 @@
 namespace platform {
 namespace {
 
-/// Two overlapping rectangles are painted as one while that paints at most this share more than they cover; beyond it,
-/// as things that fly apart would, the new one is cut around the other.
-constexpr double MERGE_WASTE = 1.1;
 /// A change is cut around what hides it only when that hides this share of it: each piece costs a pass over the list,
 /// and every figure in it is drawn once more.
 constexpr double HIDDEN_SHARE = 0.5;
@@ -35,8 +32,9 @@ std::vector<PixelRect> without(const PixelRect& rect, const PixelRect& hole) {
     return outside;
 }
 
-/// Adds to rectangles that do not overlap, so that they still do not and cover `added` too.
-void addCovering(std::vector<PixelRect>& rects, const PixelRect& added) {
+/// Adds to rectangles that do not overlap, so that they still do not and cover `added` too. One that `added` overlaps
+/// is merged with it while that paints at most `allowance` times the pixels of both.
+void addCovering(std::vector<PixelRect>& rects, const PixelRect& added, double allowance) {
     if (added.isEmpty()) return;
     const auto overlaps = [&](const PixelRect& rect) { return !rect.intersected(added).isEmpty(); };
     const auto found = std::find_if(rects.begin(), rects.end(), overlaps);
@@ -46,11 +44,11 @@ void addCovering(std::vector<PixelRect>& rects, const PixelRect& added) {
     const PixelRect united = other.united(added);
     const double covered = other.area() + added.area() - other.intersected(added).area();
     if (united == other) return;
-    if (united.area() <= MERGE_WASTE * covered) {
+    if (united.area() <= allowance * covered) {
         rects.erase(found);
-        return addCovering(rects, united);
+        return addCovering(rects, united, allowance);
     }
-    for (const PixelRect& part : without(added, other)) addCovering(rects, part);
+    for (const PixelRect& part : without(added, other)) addCovering(rects, part, allowance);
 }
 
 }  // namespace
@@ -97,7 +95,7 @@ std::vector<PixelRect> Damage::update(const DisplayList& list, const PixelRect& 
             }
             parts = std::move(left);
         }
-        for (const PixelRect& part : parts) addCovering(rects, part);
+        for (const PixelRect& part : parts) addCovering(rects, part, mergingAllowance_);
     };
     for (std::size_t at = 0; at < marks_.size(); ++at) {
         if (!marks_[at].twin) addChange(marks_[at].area, marks_, at);

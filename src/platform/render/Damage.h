@@ -19,6 +19,10 @@ public:
     /// were, and only where they lie over a change.
     using Interior = std::function<PixelRect(const PaintItem& item)>;
 
+    /// Two overlapping changes are painted as one rectangle while it covers at most `mergingAllowance` times their
+    /// pixels; beyond it, as for things that fly apart, the newer one is cut around the other.
+    explicit Damage(double mergingAllowance) : mergingAllowance_(mergingAllowance) {}
+
     /// Rectangles inside `limit` that cover every difference and do not overlap.
     std::vector<PixelRect> update(const DisplayList& list, const PixelRect& limit, const Interior& interior = {});
 
@@ -30,6 +34,7 @@ private:
         std::optional<std::size_t> twin;
     };
 
+    double mergingAllowance_;
     std::vector<Mark> marks_;
 };
 

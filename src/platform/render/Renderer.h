@@ -14,7 +14,7 @@ namespace platform {
 /// Paints the display tree mostly by blending cached images, and only where it has changed.
 class Renderer {
 public:
-    explicit Renderer(ImagePort& images) : images_(images) {}
+    explicit Renderer(ImagePort& images) : images_(images), damage_(images.mergingAllowance()) {}
 
     /// Answers the parts of the canvas that it painted.
     std::vector<PixelRect> paint(const DisplayObject& root, Canvas& canvas);
