@@ -49,8 +49,8 @@ public:
     std::unique_ptr<platform::Canvas> createImage(int width, int height) override;
     /// A browser drawing in software spends more on the figures of a scene's backdrop than on copying its pixels.
     bool blendsBroadAreasFaster() const override { return true; }
-    /// There each image blended in a rectangle costs, with the processor slowed four times, some 60 µs besides its
-    /// pixels, as much as blending tens of thousands of them.
+    /// There each image blended in a rectangle costs, with the processor slowed four times, some 45 µs besides its
+    /// pixels, as much as blending fifteen thousand of them.
     double mergingAllowance() const override { return 1.6; }
 
 private:
