@@ -1,13 +1,14 @@
-// Measures the browser build as a phone would meet it. After `./test web`: node bench/web.mjs [--trace]
+// Measures the browser build as a phone would meet it. After `./test web`: node bench/web.mjs [--trace | --floor]
 //
 // The school year runs on a phone held sideways at density 3 with the processor slowed down, while the player changes
 // activity every few seconds, so that boxes open and close, scenes change and their scenery flies in. A bare page that
 // only asks for frames runs in the same browser with the same slowdown right after it: the figures are ratios to it,
-// the median of three such pairs. With --trace, one more year is traced to tell where its long frames go.
+// the median of three such pairs. With --trace, one more year is traced to tell where its long frames go. With
+// --floor, pages without the game blend, on every frame, only what a frame of flying scenery cannot do without.
 
 import { gzipSync } from "node:zlib";
 
-import { Player } from "../tests/browser/support/player.js";
+import { PHONE, Player, STAGE } from "../tests/browser/support/player.js";
 import { builtFiles } from "../tests/browser/support/site.js";
 import { threadShares, traceDuring } from "../tests/browser/support/trace.js";
 
@@ -53,6 +54,56 @@ function runBareFrames() {
     window.frameTimes = [];
     const frame = (now) => {
         window.frameTimes.push({ now, work: 0 });
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+/**
+ * Runs in a page without the game: on every frame, blends on a canvas of the stage's size at this density a still
+ * backdrop and the eight parts of a scene that fly in, at their sizes in one of the year's scenes, each a few pixels
+ * further, and, with `front`, one more image of the stage's size for all that stands in front of them. `workMs` stands
+ * for the game's own work.
+ */
+function runFlightFloor({ width, height, front, workMs }) {
+    const PARTS = [[1776, 405], [1220, 533], [543, 462], [305, 103], [463, 251], [485, 346], [282, 633], [377, 505]];
+    const canvas = document.createElement("canvas");
+    Object.assign(canvas, { width, height });
+    Object.assign(canvas.style, { width: `${width / devicePixelRatio}px`, height: `${height / devicePixelRatio}px` });
+    document.body.append(canvas);
+    const image = (w, h, paint) => {
+        const made = document.createElement("canvas");
+        Object.assign(made, { width: w, height: h });
+        paint(made.getContext("2d"), w, h);
+        return made;
+    };
+    const backdrop = image(width, height, (context) => {
+        context.fillStyle = "#f6e7c1";
+        context.fillRect(0, 0, width, height);
+    });
+    const parts = PARTS.map(([w, h]) =>
+        image(w, h, (context) => {
+            context.fillStyle = "#c0703a";
+            context.ellipse(w / 2, h / 2, w / 2.2, h / 2.2, 0, 0, 2 * Math.PI);
+            context.fill();
+        }),
+    );
+    const inFront = image(width, height, (context) => {
+        context.fillStyle = "#2f6fc4";
+        const box = width / 4;
+        for (let at = 0; at < 4; at++) context.fillRect(20 + at * box, height * 0.82, box - 40, height * 0.16);
+    });
+    const context = canvas.getContext("2d", { alpha: false });
+    window.frameTimes = [];
+    const frame = (now) => {
+        const start = performance.now();
+        while (performance.now() - start < workMs);
+        context.drawImage(backdrop, 0, 0);
+        parts.forEach((part, at) =>
+            context.drawImage(part, Math.round((at * 211 + now * 0.2) % width) - 300, (at * 97) % (height - 200)),
+        );
+        if (front) context.drawImage(inFront, 0, 0);
+        window.frameTimes.push({ now, work: performance.now() - start });
         requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
@@ -205,8 +256,38 @@ function reportTrace({ game, events }) {
     }
 }
 
+/** Each floor page for as long as a year, one after the other in the same browser. */
+async function measureFloors() {
+    const player = await Player.open();
+    try {
+        await player.page.close();
+        const width = Math.round((PHONE.viewport.height * PHONE.deviceScaleFactor * STAGE.width) / STAGE.height);
+        const height = PHONE.viewport.height * PHONE.deviceScaleFactor;
+        for (const floor of [
+            { front: false, workMs: 0 },
+            { front: true, workMs: 0 },
+            { front: true, workMs: 3 },
+        ]) {
+            const page = await player.browser.newPage(player.device);
+            await page.evaluate(runFlightFloor, { width, height, ...floor });
+            await slowDown(page, SLOWDOWN);
+            await page.evaluate(() => (window.frameTimes = []));
+            await page.waitForTimeout(SECONDS * 1000);
+            const { rate, longShare } = figuresOf(await page.evaluate(() => window.frameTimes));
+            const what = `${floor.front ? "with" : "without"} an image in front, ${floor.workMs} ms of work`;
+            console.log(`  ${what}: ${rate.toFixed(1)} frames/s, ${percent(longShare)} over ${LONG_FRAME_MS} ms`);
+            await page.close();
+        }
+    } finally {
+        await player.close();
+    }
+}
+
 console.log("Chromium without a screen, drawing in software; a phone held sideways, 844 x 390 at density 3.");
-if (process.argv.includes("--trace")) {
+if (process.argv.includes("--floor")) {
+    console.log(`Flying scenery alone, blended on every frame, processor ${SLOWDOWN} times slower:`);
+    await measureFloors();
+} else if (process.argv.includes("--trace")) {
     reportTrace(await measurePair(0, { trace: true }));
 } else {
     const pairs = [];
