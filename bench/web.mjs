@@ -61,7 +61,7 @@ function runBareFrames() {
 
 /**
  * Runs in a page without the game: on every frame, blends on a canvas of the stage's size at this density a still
- * backdrop and the eight parts of a scene that fly in, at their sizes in one of the year's scenes, each a few pixels
+ * backdrop and eight images of the parts of a scene that fly in, at their sizes in one of its scenes, each a few pixels
  * further, and, with `front`, one more image of the stage's size for all that stands in front of them. `workMs` stands
  * for the game's own work.
  */
