@@ -128,14 +128,25 @@ TEST(HudColumns, StackTheOpenCategorysBoxesOverItInTheOrderOfTheYear) {
     }
 }
 
-TEST_F(HudTest, TheEnergyBoxOnlyShowsTheGauge) {
-    const platform::Clip& energy = game.box("Énergie");
-    for (const headless::TreeObject& object : game.tree()) {
-        if (!object.object->isWithin(energy)) continue;
-        EXPECT_FALSE(object.press) << object.path;
-        EXPECT_FALSE(object.object->handCursor()) << object.path;
-        EXPECT_FALSE(dynamic_cast<const platform::Button*>(object.object.get())) << object.path << " looks pressed";
-    }
+TEST_F(HudTest, TheEnergyBoxTakesPressesLikeEveryCategoryBox) {
+    auto& button = game.box("Énergie").child<Clip>("button");
+    EXPECT_TRUE(dynamic_cast<platform::Button*>(&button) && button.handCursor());
+    const auto point = headless::pointOn(button);
+    ASSERT_TRUE(point);
+    game.down(*point);
+    game.run();
+    EXPECT_EQ(button.currentLabel(), "down");
+    game.up(*point);
+    game.run();
+    EXPECT_NE(button.currentLabel(), "down");
+
+    // Opening it shows nothing, and closes the category that was open.
+    game.clickBox("TRAVAILLER");
+    game.clickBox("Énergie");
+    EXPECT_EQ(yOf("Cours"), std::nullopt);
+    EXPECT_EQ(yOf("Réviser"), std::nullopt);
+    game.clickBox("TRAVAILLER");
+    EXPECT_EQ(yOf("Cours"), 288);
 }
 
 TEST_F(HudTest, AHighlightLastsUntilItIsFollowed) {
