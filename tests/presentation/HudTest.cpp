@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/Simulation.h"
 #include "constants/Names.h"
 #include "platform/display/Button.h"
-#include "presentation/decor/SpeakerFace.h"
 #include "simulation/components/Calendar.h"
 #include "support/PlayedGame.h"
 
@@ -37,7 +40,7 @@ TEST_F(HudTest, ACategoryOpensOntoItsActivitiesAndClosesOverThem) {
     game.clickBox("TRAVAILLER");
     EXPECT_EQ(game.box("Cours").x(), 165);
     EXPECT_EQ(yOf("Cours"), 288);
-    EXPECT_EQ(yOf("Réviser"), 216) << "with a gap between the two";
+    EXPECT_EQ(yOf("Réviser"), 219.25);
     EXPECT_EQ(yOf("Rentrée"), std::nullopt) << "an obligation shows only while it runs";
 
     game.clickBox("MORAL");
@@ -83,42 +86,67 @@ TEST_F(HudTest, TheGaugesShowEnergyAndMood) {
     EXPECT_EQ(gauge("MORAL"), 76);
 }
 
-/// In the shipped years, whose categories hold up to four activities.
-TEST(HudColumns, StandApartAndOverTheirCategoryAndLeaveTheFaceInSight) {
+/// In a shipped year. Each box is 70 high and overlaps the one below by 1.25.
+TEST(HudColumns, StackTheOpenCategorysBoxesOverItInTheOrderOfTheYear) {
     PlayedGame game({}, {});
     game.startLevel("level2");
-    for (const char* category : {"MORAL", "TRAVAILLER", "S'INFORMER", "S'INSCRIRE"}) {
+    // A running obligation shows in its column, and over its category while another is open.
+    const std::string running = "Rentrée";
+    game.request(GameActions::LAUNCH_ACTIVITY, game.app().simulation().activities->getActivityIdByName(running));
+    ASSERT_EQ(game.state().activity, running);
+    std::vector<std::string> categories;
+    for (const auto& activity : game.state().activities) {
+        // Idling shows no box.
+        const bool seen = std::find(categories.begin(), categories.end(), activity.category) != categories.end();
+        if (activity.type != "INACTIVITY" && !seen) categories.push_back(activity.category);
+    }
+    ASSERT_GE(categories.size(), 3U);
+    for (const std::string& category : categories) {
         SCOPED_TRACE(category);
         game.clickBox(category);
-        const platform::Rect below = game.box(category).boundsOnStage();
-        std::vector<platform::Rect> column;
+        std::vector<std::string> shown;
         for (const auto& activity : game.state().activities) {
-            if (activity.category == category && game.box(activity.name).visible())
-                column.push_back(game.box(activity.name).boundsOnStage());
+            if (activity.category != category || activity.hidden) continue;
+            const bool idleObligation = activity.type == "OBLIGATION" && activity.name != running;
+            if (!idleObligation) {
+                shown.push_back(activity.name);
+            } else {
+                EXPECT_FALSE(game.box(activity.name).visible()) << activity.name;
+            }
         }
-        std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
-        ASSERT_FALSE(column.empty());
-        for (std::size_t box = 0; box < column.size(); ++box) {
-            const double under = box == 0 ? below.y : column[box - 1].y;
-            EXPECT_GE(under - column[box].bottom(), box == 0 ? 0 : 4) << box;
-            const double over = std::min(column[box].right(), below.right()) - std::max(column[box].x, below.x);
-            EXPECT_GE(over, below.width / 2) << box;
+        ASSERT_FALSE(shown.empty());
+        for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+            const Clip& box = game.box(shown[slot]);
+            EXPECT_TRUE(box.visible()) << shown[slot];
+            EXPECT_EQ(box.x(), game.box(category).x()) << shown[slot];
+            EXPECT_EQ(box.y(), 288 - 68.75 * static_cast<double>(slot)) << shown[slot];
         }
-        const auto& decor = dynamic_cast<platform::Clip&>(*game.app().services().layers.gameLayer->children().at(0));
-        const platform::Rect face = *speakerFace(decor);
-        for (const auto& box : column) EXPECT_FALSE(box.contains(face.centre())) << "over the face";
+        if (std::find(shown.begin(), shown.end(), running) == shown.end()) {
+            EXPECT_EQ(game.box(running).y(), 288);
+        }
         game.clickBox(category);
     }
 }
 
-TEST_F(HudTest, TheEnergyBoxOnlyShowsTheGauge) {
-    const platform::Clip& energy = game.box("Énergie");
-    for (const headless::TreeObject& object : game.tree()) {
-        if (!object.object->isWithin(energy)) continue;
-        EXPECT_FALSE(object.press) << object.path;
-        EXPECT_FALSE(object.object->handCursor()) << object.path;
-        EXPECT_FALSE(dynamic_cast<const platform::Button*>(object.object.get())) << object.path << " looks pressed";
-    }
+TEST_F(HudTest, TheEnergyBoxTakesPressesLikeEveryCategoryBox) {
+    auto& button = game.box("Énergie").child<Clip>("button");
+    EXPECT_TRUE(dynamic_cast<platform::Button*>(&button) && button.handCursor());
+    const auto point = headless::pointOn(button);
+    ASSERT_TRUE(point);
+    game.down(*point);
+    game.run();
+    EXPECT_EQ(button.currentLabel(), "down");
+    game.up(*point);
+    game.run();
+    EXPECT_NE(button.currentLabel(), "down");
+
+    // Opening it shows nothing, and closes the category that was open.
+    game.clickBox("TRAVAILLER");
+    game.clickBox("Énergie");
+    EXPECT_EQ(yOf("Cours"), std::nullopt);
+    EXPECT_EQ(yOf("Réviser"), std::nullopt);
+    game.clickBox("TRAVAILLER");
+    EXPECT_EQ(yOf("Cours"), 288);
 }
 
 TEST_F(HudTest, AHighlightLastsUntilItIsFollowed) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/Simulation.h"
+#include "simulation/components/Note.h"
 #include "support/PlayedGame.h"
 
 namespace velmora::test {
@@ -78,7 +80,7 @@ TEST(Messages, EachTypeHasItsOwnPopUp) {
     EXPECT_EQ(game.text("text"), "Dessous");
 }
 
-TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrameWithADecimalComma) {
+TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrame) {
     PlayedGame game;
     game.configureLevel("level1");
     game.click("note13");
@@ -87,13 +89,36 @@ TEST(GradeWindows, ShowTheirOwnGradeFromTheirFirstFrameWithADecimalComma) {
     // No work done: each semester loses two points, and the exam gives ((10 + 13) / 2 - 3 x 2 / 3) / 0.85.
     const struct {
         const char *action, *comment, *grade;
-    } reports[] = {{"NOTES", "message", "11,0"}, {"NOTES", "message", "9,0"}, {"RESULTS", "result", "11,2"}};
+    } reports[] = {{"NOTES", "message", "11.0"}, {"NOTES", "message", "9.0"}, {"RESULTS", "result", "11.2"}};
     for (const auto& [action, comment, grade] : reports) {
         game.app().services().actions.request(action);
         game.run(2);
         EXPECT_EQ(game.text("average"), grade);
         EXPECT_NE(game.text(comment), "");
         EXPECT_EQ(game.clip("perso").currentLabel(), "Torvin");
+        game.click("closeButton");
+    }
+    EXPECT_THAT(game.states(), ElementsAre("INGAME"));
+}
+
+TEST(GradeWindows, WriteTheGradeWithOneDecimalAfterADot) {
+    PlayedGame game;
+    game.startLevel();
+    const struct {
+        std::string_view type, state;
+        double grade;
+        const char* shown;
+    } cases[] = {
+        {Note::SEMESTER, Game::NOTES, 9, "9.0"},      {Note::SEMESTER, Game::NOTES, 12.34, "12.3"},
+        {Note::SEMESTER, Game::NOTES, 12.96, "13.0"}, {Note::BAC, Game::RESULTS, 20, "20.0"},
+        {Note::BAC, Game::RESULTS, 0, "0.0"},
+    };
+    for (const auto& [type, state, grade, shown] : cases) {
+        // Opening the window grades the semester; a note made after that is the newest, and the one shown.
+        game.request(GameActions::PUSH_GAME_STATE, state);
+        game.app().simulation().factory.createNote(type, grade, 1, "Commentaire");
+        game.settle();
+        EXPECT_EQ(game.text("average"), shown) << grade;
         game.click("closeButton");
     }
     EXPECT_THAT(game.states(), ElementsAre("INGAME"));
@@ -106,9 +131,9 @@ TEST(GradeWindows, ReportsOfOneDayMakeOneGradeEachInTheOrderAskedFor) {
     EXPECT_THAT(game.states(), ElementsAre("INGAME", "NOTES", "RESULTS"));
     // The semester without work gives 10 against an annual 12, and the exam counts it: ((10 + 12) / 2 - 2 x 2 / 3) /
     // 0.85.
-    EXPECT_EQ(game.text("average"), "11,4");
+    EXPECT_EQ(game.text("average"), "11.4");
     game.click("closeButton");
-    EXPECT_EQ(game.text("average"), "10,0");
+    EXPECT_EQ(game.text("average"), "10.0");
     game.click("closeButton");
     EXPECT_THAT(game.states(), ElementsAre("INGAME"));
     States made;

@@ -1,13 +1,8 @@
 #include "presentation/hud/ActivityGuiSystem.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "constants/GameActions.h"
 #include "constants/Layout.h"
-#include "platform/display/Stage.h"
 #include "presentation/Lookups.h"
-#include "presentation/decor/SpeakerFace.h"
 #include "presentation/hud/CategoryGuiSystem.h"
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Activity.h"
@@ -27,24 +22,6 @@ platform::Rgb colorOf(const Activity& activity, platform::Rgb categoryColor) {
     if (!activity.available) return ActivityBox::UNAVAILABLE_COLOR;
     const bool restOrWork = activity.categoryId == 0 || activity.categoryId == 1;
     return activity.type == Activity::OBLIGATION && restOrWork ? ActivityBox::OBLIGATION_COLOR : categoryColor;
-}
-
-/// How far a column of boxes moves sideways to leave the face in sight: at most half a box, so that it still stands
-/// over its category, and never off the row of categories. When no such move clears the face, the one that shows
-/// more of it.
-double shiftClearOf(const std::optional<platform::Rect>& face, const platform::Rect& column) {
-    if (!face || column.intersected(*face).isEmpty()) return 0;
-    // The row of categories leaves the same margin on both sides of the stage.
-    const double rightmost = platform::Stage::WIDTH - Layout::INI_ACTIVITY_X;
-    const double needRight = face->right() - column.x;
-    const double needLeft = column.right() - face->x;
-    const double right = std::min({needRight, column.width / 2, rightmost - column.right()});
-    const double left = std::min({needLeft, column.width / 2, column.x - Layout::INI_ACTIVITY_X});
-    const bool rightClears = right >= needRight;
-    const bool leftClears = left >= needLeft;
-    if (rightClears != leftClears) return rightClears ? right : -left;
-    if (rightClears) return right <= left ? right : -left;
-    return needRight - right <= needLeft - left ? right : -left;
 }
 
 }  // namespace
@@ -104,7 +81,7 @@ void ActivityGuiSystem::removed(ruxa::Entity& entity) {
 }
 
 void ActivityGuiSystem::processEntities(std::span<ruxa::Entity* const> entities) {
-    std::vector<Box*> openColumn;
+    int nextOpenSlot = 0;
     int nextClosedSlot = 0;
     for (const ruxa::Entity* entity : entities) {
         Box* box = boxOf(entity);
@@ -118,22 +95,12 @@ void ActivityGuiSystem::processEntities(std::span<ruxa::Entity* const> entities)
         box->view->setColor(colorOf(activity, box->categoryColor));
 
         const bool open = openCategory_ == activity.categoryId;
-        if (open && (activity.active || activity.type != Activity::OBLIGATION)) {
-            openColumn.push_back(box);
-        } else if (activity.active) {
-            box->slider.show(nextClosedSlot++);
+        if (activity.active || (open && activity.type != Activity::OBLIGATION)) {
+            box->slider.show(open ? nextOpenSlot++ : nextClosedSlot++);
         } else {
             box->slider.close();
         }
     }
-    if (openColumn.empty()) return;
-
-    const auto last = static_cast<int>(openColumn.size()) - 1;
-    const platform::Rect column{openColumn.front()->slider.homeX(), BoxSlider::topOfSlot(last), BoxSlider::BOX_WIDTH,
-                                Layout::INI_ACTIVITY_Y - BoxSlider::topOfSlot(last)};
-    const auto decor = viewOf<platform::Clip>(world().getEntityByName(Names::DECOR));
-    const double shift = shiftClearOf(decor ? speakerFace(*decor) : std::nullopt, column);
-    for (int slot = 0; slot <= last; ++slot) openColumn[static_cast<std::size_t>(slot)]->slider.show(slot, shift);
 }
 
 ActivityGuiSystem::Box* ActivityGuiSystem::boxOf(const ruxa::Entity* entity) {

@@ -41,9 +41,9 @@ void CategoryGuiSystem::added(ruxa::Entity& entity) {
     view->setColor(category.color);
     if (category.id >= 0 && category.id < ICON_COUNT) fill::frame(*view, "icon", FIRST_ICON_FRAME + category.id);
 
-    // The energy gauge holds no activity, so a press on it would open nothing.
+    // The energy box too: opening it shows no activity, but closes the category that was open.
     const platform::Listener onPress([this, id = category.id] { toggle(id); });
-    if (category.type != Category::ENERGY) view->getButton().addEventListener(press_, onPress);
+    view->getButton().addEventListener(press_, onPress);
     boxByCategoryId_.insert_or_assign(category.id, Box{view, onPress});
 }
 

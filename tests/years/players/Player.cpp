@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <regex>
 #include <stdexcept>
 
 #include "simulation/components/Game.h"
@@ -111,20 +109,17 @@ private:
         return count;
     }
 
+    /// The report writes the grade out of 20 with one decimal after a dot.
     double gradeShown() {
-        std::string shown = seat_.read("average");
-        std::replace(shown.begin(), shown.end(), ',', '.');
+        const std::string shown = seat_.read("average");
+        EXPECT_THAT(shown, testing::MatchesRegex("(1?[0-9]|20)[.][0-9]"));
         return std::stod(shown);
     }
 
-    /// Also in French: 12,9 and not 12.9.
     void expectTextsToFit() {
-        static const std::regex DECIMAL_POINT("[0-9][.][0-9]");
         for (const auto& object : seat_.look()) {
             if (object.text) {
                 EXPECT_TRUE(object.text->fits) << object.path << ": " << object.text->content;
-                EXPECT_FALSE(std::regex_search(object.text->content, DECIMAL_POINT))
-                    << object.path << ": " << object.text->content;
             }
         }
     }
