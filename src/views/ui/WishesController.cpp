@@ -47,9 +47,9 @@ Kind& WishesController::partOf(int line, std::string_view prefix) const {
     return container()->child<Kind>(std::string(prefix) + std::to_string(line));
 }
 
-// The page is drawn at the first listing, so that a page kept under a window shows its wishes until then.
 void WishesController::onBound() {
     lockValidation_ = activeSelected_ = false;
+    update();
     for (int line = 0; line < MAX_LINES; ++line) {
         for (const auto prefix : {PREFIX_WISH, PREFIX_WISH_BUTTONS, PREFIX_WISH_SELECT_BUTTONS}) {
             partOf(line, prefix).setAlpha(1);
@@ -80,10 +80,8 @@ void WishesController::reset() {
     closeOrdering_ = closeValidation_ = listingFinished_ = false;
     validationPhase_ = 0;
     entries_.clear();
-    if (container()) {
-        if (const auto footer = getChildById(FOOTER)) tweening_.killTweensOf(*footer);
-        for (int line = 0; line < MAX_LINES; ++line) tweening_.extinguish(partOf(line, PREFIX_WISH));
-    }
+    if (const auto footer = getChildById(FOOTER)) tweening_.killTweensOf(*footer);
+    update();
     unlistenAll();
 }
 

@@ -30,8 +30,7 @@ public:
     /// Says that every wish has been handed over. Only then can the page tell what to do next, and report
     /// BodyEvent::WISH_FINISHED when an answer is awaited that no line can give.
     void finishListing();
-    /// Forgets the wishes and stops listening. The page keeps its drawing, still: the windows that the form opens
-    /// leave it in sight under their veil.
+    /// Empties the page and stops listening.
     void reset();
 
 private:

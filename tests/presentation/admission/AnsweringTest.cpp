@@ -175,9 +175,11 @@ TEST_P(AnsweringOnEachDevice, RenouncingTakesAConfirmationAndThenEmptiesTheList)
     for (const char* wayOut : {"cancelButton", "closeButton"}) {
         decide(1, "btn_panic");
         EXPECT_THAT(game.text("message"), testing::HasSubstr("Telisse"));
-        EXPECT_THAT(listed(), ElementsAre("École Haute", "Lycée Ouvert", "Campus Sud")) << "the wishes stay in sight";
+        EXPECT_THAT(listed(), testing::IsEmpty()) << "the page left under the confirmation is emptied";
+        EXPECT_FALSE(game.find("m_wishButtons1"));
         game.click(wayOut);
         EXPECT_EQ(wishes(), before);
+        EXPECT_THAT(listed(), ElementsAre("École Haute", "Lycée Ouvert", "Campus Sud"));
         EXPECT_FALSE(canLeave());
     }
 
