@@ -11,10 +11,6 @@ enum PanelFrame { DECIDE = 1, DECIDE_AND_MOVE, MOVE, ANSWER, ANSWER_IN_LAST_PHAS
 
 }  // namespace
 
-bool WishSituation::mayBeHeld() const {
-    return panelFrame() == ANSWER;
-}
-
 std::string_view WishSituation::closedLook() const {
     switch (status) {
         case Wish::UNSET: return WishLine::LAB_WISH_NEW;

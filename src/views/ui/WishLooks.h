@@ -21,8 +21,6 @@ struct WishSituation {
     bool placeTaken = false;  ///< Some wish of the list is confirmed.
 
     bool movable() const { return reorderable && (status == Wish::UNSET || status == Wish::VALIDATED); }
-    /// Holding a place makes sense only while a better one may still come.
-    bool mayBeHeld() const;
 
     std::string_view closedLook() const;
     /// The label of the line's status caption.

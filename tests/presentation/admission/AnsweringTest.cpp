@@ -74,14 +74,34 @@ TEST_P(AnsweringOnEachDevice, RefuseThenAcceptTheNextProposal) {
     EXPECT_TRUE(canLeave());
 }
 
-TEST_F(Answering, TheLastPhaseTakesNoHolding) {
-    closeTheListWithThreeWishes();
-    game.request(GameActions::SKIP_VALIDATION);
-    game.request(GameActions::SKIP_VALIDATION);
-    nextPhase();
-    game.click("btn_wishSelect1");
-    EXPECT_FALSE(game.find("btn_acceptBut"));
-    EXPECT_TRUE(game.find("noHoldNote"));
+// The top wish in the first phase, and any line in the last: nothing better can come, and the place stays held.
+TEST_F(Answering, APlaceCanBeHeldOnTheTopLineAndInTheLastPhase) {
+    const struct {
+        int skipped;
+        bool topWishAdmits;
+        int line;
+        const char* frame;
+    } cases[] = {{0, true, 0, "bestWish"}, {2, false, 1, "lastPhase"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        search(DUT);
+        if (!c.topWishAdmits) wish("Bois, École Haute");
+        wish("Art, Lycée Ouvert");
+        for (int line = 0; line <= c.line; ++line) decide(line, "btn_validate");
+        closeTheList();
+        for (int skip = 0; skip < c.skipped; ++skip) game.request(GameActions::SKIP_VALIDATION);
+        nextPhase();
+        game.click("btn_wishSelect" + std::to_string(c.line));
+        EXPECT_EQ(game.clip("m_wishButtons" + std::to_string(c.line)).currentLabel(), c.frame);
+        EXPECT_TRUE(game.find("acceptButNote"));
+        decide(c.line, "btn_acceptBut");
+        EXPECT_EQ(wishes().back(), "Lycée Ouvert ACCEPTED_BUT");
+        EXPECT_TRUE(canLeave());
+        game.click("closeButton");
+        game.leaveLevel();
+        game.startLevel();
+        openForm();
+    }
 }
 
 TEST_F(Answering, APhaseWithOnlyAHeldOrAConfirmedWishDoesNotLockTheForm) {
