@@ -25,7 +25,7 @@ std::string_view WishSituation::caption() const {
         case Wish::UNSET: return "unset";
         case Wish::VALIDATED: return "validated";
         case Wish::AVAILABLE: return answerable ? "proposal" : placeTaken ? "dropped" : "favourable";
-        case Wish::INDISPONIBLE: return placeTaken ? "dropped" : "unavailable";
+        case Wish::INDISPONIBLE: return placeTaken ? "dropped" : judgedAgain ? "notYet" : "unavailable";
         case Wish::ACCEPTED_BUT: return placeTaken ? "dropped" : "held";
         case Wish::ACCEPTED:
         case Wish::CONFIRMED: return "confirmed";

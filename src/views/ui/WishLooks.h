@@ -18,7 +18,8 @@ struct WishSituation {
     bool reorderable = false;  ///< The list may be reordered, and is long enough for that.
     bool first = false;        ///< It is on the top line.
     int phase = 0;
-    bool placeTaken = false;  ///< Some wish of the list is confirmed.
+    bool placeTaken = false;   ///< Some wish of the list is confirmed.
+    bool judgedAgain = false;  ///< A later phase will judge the wishes again.
 
     bool movable() const { return reorderable && (status == Wish::UNSET || status == Wish::VALIDATED); }
 

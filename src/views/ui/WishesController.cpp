@@ -77,7 +77,7 @@ void WishesController::listenToLine(int line) {
 }
 
 void WishesController::reset() {
-    closeOrdering_ = closeValidation_ = listingFinished_ = false;
+    closeOrdering_ = closeValidation_ = listingFinished_ = anotherPhaseAhead_ = false;
     validationPhase_ = 0;
     entries_.clear();
     if (const auto footer = getChildById(FOOTER)) tweening_.killTweensOf(*footer);
@@ -209,7 +209,8 @@ WishSituation WishesController::situationOf(int line) const {
             .reorderable = !closeOrdering_ && count() >= 2,
             .first = line == 0,
             .phase = validationPhase_,
-            .placeTaken = lists(Wish::CONFIRMED)};
+            .placeTaken = lists(Wish::CONFIRMED),
+            .judgedAgain = anotherPhaseAhead_};
 }
 
 }  // namespace velmora

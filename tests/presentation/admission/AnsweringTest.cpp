@@ -37,6 +37,10 @@ protected:
     }
 
     bool canLeave() { return game.find("closeButton") != nullptr; }
+
+    std::string statusOn(int line) {
+        return std::string(game.clip("m_wish" + std::to_string(line) + "/status").currentLabel());
+    }
 };
 
 /// With a mouse, and with a finger, which presses as it touches.
@@ -138,6 +142,38 @@ TEST_F(Answering, APhaseWithoutAnyWishSaysSoAndLetsThePlayerGo) {
     nextPhase();
     EXPECT_EQ(game.clip("wishesViewComponent/footer").currentLabel(), "noneLeft");
     EXPECT_TRUE(canLeave());
+}
+
+TEST_F(Answering, AWishLeftOutIsOutWhenTheScriptAsksForNoOtherPhase) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "unavailable");
+}
+
+/// The script asks for one more phase later in the year.
+class AnsweringBeforeAPhaseToCome : public Answering {
+protected:
+    AnsweringBeforeAPhaseToCome() : Answering("Linux", small_schools::NOBODY, event(300, GameActions::VALIDATION)) {}
+};
+
+TEST_F(AnsweringBeforeAPhaseToCome, AWishLeftOutIsNotYetOutUntilNoLaterPhaseCanProposeIt) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "notYet");
+    decide(1, "btn_refuse");
+
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "notYet");
+    decide(1, "btn_refuse");
+    EXPECT_EQ(statusOn(0), "unavailable") << "a third phase would find nothing to settle";
+}
+
+TEST_F(AnsweringBeforeAPhaseToCome, AWishLeftOutInTheLastPhaseIsOut) {
+    closeTheListWithThreeWishes();
+    game.request(GameActions::SKIP_VALIDATION);
+    game.request(GameActions::SKIP_VALIDATION);
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "unavailable");
 }
 
 /// École Haute admits from a note of 9, which a first semester without work gives (10 against an annual 12) and a

@@ -10,11 +10,12 @@ class WishesPage : public FormFixture {
 protected:
     /// Lists wishes of these statuses. From phase 0 on the ordering is closed, and from phase 1 on an answer is
     /// awaited.
-    void open(const std::vector<Wish::Status>& statuses, int phase = -1) {
+    void open(const std::vector<Wish::Status>& statuses, int phase = -1, bool anotherPhase = false) {
         controller.reset();
         controller.setView(showForm(KVZForm::WISHES).wishesViewComponent().shared());
         record(controller, {BodyEvent::DELETE, BodyEvent::REFUSE, BodyEvent::WISH_FINISHED});
         controller.setValidationPhase(phase);
+        controller.expectAnotherPhase(anotherPhase);
         controller.closeOrdering(phase >= 0);
         controller.closeValidation(phase < 1);
         wishes.clear();
@@ -59,6 +60,7 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
         std::vector<Wish::Status> statuses;
         int phase;
         std::string look, caption, buttons, footer;
+        bool anotherPhase = false;
     } cases[] = {
         {{UNSET}, -1, "new", "unset", "validate delete", "beforeValidating"},
         {{UNSET, UNSET}, -1, "new", "unset", "validate delete wish_order_up wish_order_down", "blank"},
@@ -73,11 +75,14 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
         {{CONFIRMED, AVAILABLE}, 2, "ok", "dropped", "", "dropped"},
         {{ACCEPTED_BUT}, 2, "unavailable", "held", "", "held"},
         {{INDISPONIBLE}, 1, "red", "unavailable", "", "unavailable"},
+        {{INDISPONIBLE}, 0, "red", "notYet", "", "notYet", true},
+        {{INDISPONIBLE}, 2, "red", "notYet", "", "notYet", true},
+        {{CONFIRMED, INDISPONIBLE}, 2, "red", "dropped", "", "dropped", true},
         {{CONFIRMED}, 2, "ok", "confirmed", "", "confirmed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption + " in phase " + std::to_string(c.phase));
-        open(c.statuses, c.phase);
+        open(c.statuses, c.phase, c.anotherPhase);
         const int last = static_cast<int>(c.statuses.size()) - 1;
         EXPECT_EQ(label(line(last)), c.look);
         EXPECT_EQ(label(line(last) + "/status"), c.caption);
