@@ -33,7 +33,7 @@ Simulation::Simulation(Services& services)
       noting(make_shared<NotingSystem>(*services.game, *activities, *activityCompletion, factory, services.texts,
                                        services.sounds)),
       validation(make_shared<ValidationSystem>(
-          *services.game, services.actions, *wishes,
+          *services.game, services.actions, *wishes, *calendar,
           SchoolRecord{*noting, *activities, *activityCompletion, *categories, *categoryCompletion})),
       services_(services) {
     services.texts.setData(services.assets.getXml(Assets::TEXTS));

@@ -6,9 +6,9 @@ namespace {
 class Admission : public YearTest {
 protected:
     /// An annual grade of 12; with a semester grade of 12, the player note is 12.
-    void startYear(std::optional<double> semester = 12, double file = 1) {
+    void startYear(std::optional<double> semester = 12, double file = 1, std::string_view calendar = {}) {
         leaveLevel();
-        launch(script());
+        launch(script(calendar));
         if (semester) sim.factory.createNote("SEMESTER", *semester, 1, "");
         of(DOSSIER).setCompletion(file);
         frames();
@@ -88,6 +88,42 @@ TEST_F(Admission, OnlyThreePhasesRunAndNoneBeforeTheOrderingCloses) {
         EXPECT_TRUE(waiting());
         act(GameActions::KVZ_CLOSE_VALIDATION);
         EXPECT_FALSE(waiting());
+    }
+}
+
+// A wish that a phase left out may still be proposed only by a later phase that the script asks for.
+TEST_F(Admission, AnotherPhaseIsAheadWhileTheScriptStillAsksForOneWithSomethingToSettle) {
+    const auto deadline = [](std::string_view count, std::string_view followUp) {
+        return events(5, 5, 1, GameActions::DEADLINE_WISH, {"CONFIRMED", "EQUALS", count, followUp});
+    };
+    const std::string direct = event(5, GameActions::VALIDATION);
+    const std::string chained = deadline("0", GameActions::VALIDATION);
+    const std::string neverHolds = deadline("4", GameActions::VALIDATION);
+    const struct {
+        std::string calendar;
+        int required;  // 0 keeps a proposal open; 20 leaves out the only wish.
+        int phase, daysPlayed;
+        bool ahead;
+    } cases[] = {
+        {direct, 20, 1, 0, true},                              // asked for on a day to come
+        {chained, 20, 1, 0, true},                             // after a check of the wishes
+        {deadline("0", GameActions::NOTES), 20, 1, 0, false},  // a check that leads elsewhere
+        {"", 20, 1, 0, false},                                 // never asked for
+        {neverHolds, 20, 1, 0, true},                          // a check still to come may hold
+        {neverHolds, 20, 1, 6, false},                         // its day has gone
+        {direct, 20, 0, 0, true},                              // the first phase is still to come
+        {direct, 20, 2, 0, false},                             // nothing left for the third to settle
+        {direct, 0, 2, 0, true},                               // a proposal left for it
+        {direct, 0, 3, 0, false},                              // none after the third
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calendar + " in phase " + std::to_string(c.phase) + " after " + std::to_string(c.daysPlayed));
+        startYear(12, 1, c.calendar);
+        wish(c.required);
+        act(GameActions::KVZ_CLOSE_ORDERING);
+        for (int phase = 0; phase < c.phase; ++phase) act(GameActions::SKIP_VALIDATION);
+        days(c.daysPlayed);
+        EXPECT_EQ(sim.validation->isAnotherPhaseAhead(), c.ahead);
     }
 }
 

@@ -135,6 +135,26 @@ TEST_F(ViewComponents, ATextOfOneLineMovesBesideItsNeighbour) {
     }
 }
 
+// A message that the log's tighter letters would fit on one line was judged before them, and keeps the place of two.
+TEST_F(ViewComponents, ALogRowJudgesItsLengthBeforeTighteningItsLetters) {
+    const auto linesOf = [this](const std::string& text, double spacing) {
+        auto& probe = make<ImportantFact>("ImportantFact")->child<TextField>("message");
+        probe.setLetterSpacing(spacing);
+        probe.setText(text);
+        return probe.numLines();
+    };
+    std::string message = "Un conseil";
+    while (linesOf(message, 0) == 1) message += " a";
+    ASSERT_EQ(linesOf(message, ImportantFact::LETTER_SPACING), 1) << message;
+
+    const auto fact = make<ImportantFact>("ImportantFact");
+    fact->display("Mars", message);
+    const auto& field = fact->child<TextField>("message");
+    EXPECT_NE(field.y(), fact->child("month").y());
+    EXPECT_EQ(field.format().font.letterSpacing, ImportantFact::LETTER_SPACING);
+    EXPECT_EQ(field.numLines(), 1);
+}
+
 TEST_F(ViewComponents, OnlyAnOutcomeTakesTheMarkOffATask) {
     const auto task = make<ChecklistTask>("ChecklistTask");
     for (const auto outcome : {&ChecklistTask::done, &ChecklistTask::missed}) {

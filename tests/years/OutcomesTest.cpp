@@ -231,8 +231,12 @@ TEST_P(Ending, HoldingAPlaceAndFinishingOnesResearchLateBringsTheDream) {
     const auto spendDay = [](Seat& seat, const Memory& memory) {
         memory.proposals == 0 ? planWithout({"Recherches", "Réviser"})(seat, memory) : planWell(seat, memory);
     };
+    // Holds every place until the dream, on the top line, is proposed, and takes that one.
+    const auto holdUntilTheDream = [](const Memory& memory) {
+        return memory.proposedLines.back() == 0 ? Answer::YES : Answer::YES_BUT;
+    };
     const Outcome outcome =
-        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = always(Answer::YES_BUT), .grade = 17});
+        playAs({.spendDay = spendDay, .wishes = dreamToSafe, .answer = holdUntilTheDream, .grade = 17});
     EXPECT_GT(outcome.memory.proposals, 1);
     EXPECT_EQ(outcome.school, dreamToSafe(outcome.memory).front().school);
 }

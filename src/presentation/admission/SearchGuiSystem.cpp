@@ -57,7 +57,8 @@ void SearchGuiSystem::unbind() {
 
 void SearchGuiSystem::sendOptions() {
     searchController_->setSectors(catalogue_.getSectors());
-    searchController_->setFormationTypes(catalogue_.getFormationTypes());
+    auto types = catalogue_.getFormationTypes();
+    searchController_->setFormationTypes(types);
     searchController_->setUniversityTypes(catalogue_.getUniversityTypes());
     searchController_->setRegions(catalogue_.getRegions());
     changed_ = false;
@@ -75,8 +76,9 @@ void SearchGuiSystem::narrow() {
         page.setSectors(typeId.empty() ? catalogue_.getSectors() : catalogue_.getSectorsPerFormationType(typeId));
     }
     if (typeId.empty()) {
-        page.setFormationTypes(sectorId.empty() ? catalogue_.getFormationTypes()
-                                                : catalogue_.getFormationTypesPerSector(sectorId));
+        auto types =
+            sectorId.empty() ? catalogue_.getFormationTypes() : catalogue_.getFormationTypesPerSector(sectorId);
+        page.setFormationTypes(types);
     }
 }
 

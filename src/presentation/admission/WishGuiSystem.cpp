@@ -62,6 +62,7 @@ void WishGuiSystem::fillPage() {
     const KVZ* procedure = world().findComponent<KVZ>(Names::KVZ);
     wishesController_->closeOrdering(!procedure || !procedure->ordering);
     wishesController_->closeValidation(validation_.isClosedValidation());
+    wishesController_->expectAnotherPhase(validation_.isAnotherPhaseAhead());
 
     std::vector<const ruxa::Entity*> unlisted;
     for (const ruxa::Entity* entity : actives()) {
@@ -113,6 +114,8 @@ void WishGuiSystem::decide(platform::EventType decision, ruxa::Entity& entity) {
         if (answer.event != decision) continue;
         wish.status = answer.status;
         unlock();
+        // An answer may leave a later phase nothing to settle; the page redraws as soon as this returns.
+        wishesController_->expectAnotherPhase(validation_.isAnotherPhaseAhead());
     }
 }
 

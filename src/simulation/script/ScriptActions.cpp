@@ -1,6 +1,7 @@
 #include "simulation/script/ScriptActions.h"
 
 #include "constants/GameActions.h"
+#include "simulation/actions/ActionArguments.h"
 
 namespace velmora {
 
@@ -52,6 +53,15 @@ const ScriptAction* findScriptAction(std::string_view id) {
         if (action.id == id) return &action;
     }
     return nullptr;
+}
+
+bool mayRequest(std::string_view actionId, const ActionArguments& arguments, std::string_view wanted) {
+    if (actionId == wanted) return true;
+    const ScriptAction* action = findScriptAction(actionId);
+    constexpr std::size_t FOLLOW_UP = 2;  // A deadline's arguments end with its follow-up's id and arguments.
+    if (!action || action->kind == ScriptAction::EFFECT || arguments.size() < FOLLOW_UP) return false;
+    const std::size_t followUp = arguments.size() - FOLLOW_UP;
+    return mayRequest(arguments.text(followUp), arguments.list(followUp + 1), wanted);
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class ActionArguments;
+
 /// How one `param` of a script becomes an argument.
 enum class Param {
     NONE,
@@ -34,5 +36,9 @@ struct ScriptAction {
 
 /// Null for an action that scripts may not name.
 const ScriptAction* findScriptAction(std::string_view id);
+
+/// Whether an event of that action, with the arguments read from its script, requests `wanted`: itself, or as the
+/// follow-up of its deadlines once they hold.
+bool mayRequest(std::string_view actionId, const ActionArguments& arguments, std::string_view wanted);
 
 }  // namespace velmora

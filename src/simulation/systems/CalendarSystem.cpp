@@ -36,6 +36,16 @@ std::uint32_t CalendarSystem::getNbMonths() const {
     return calendar ? static_cast<std::uint32_t>(calendar->currentDay / Months::DAYS_PER_MONTH) : 0;
 }
 
+bool CalendarSystem::schedules(std::string_view actionId) const {
+    const auto* calendar = world().findComponent<Calendar>(Names::CALENDAR);
+    if (!calendar) return false;
+    return std::any_of(actives().begin(), actives().end(), [&](const ruxa::Entity* entity) {
+        const auto* event = entity->getComponent<CalendarEvent>();
+        return event->nbTimesToHappen > 0 && event->dayToFinish >= calendar->currentDay &&
+               mayRequest(event->gameActionId, event->params, actionId);
+    });
+}
+
 void CalendarSystem::added(ruxa::Entity& entity) {
     events_.add(entity, entity.getComponent<CalendarEvent>()->dayToStart);
 }

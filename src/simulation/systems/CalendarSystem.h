@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "ruxa/IntervalEntitySystem.h"
 #include "simulation/systems/EventTable.h"
@@ -27,6 +28,8 @@ public:
     /// Whole months of 30 days since the start of the year; 0 outside a level.
     std::uint32_t getNbMonths() const;
     std::size_t waitingEventCount() const { return events_.size(); }
+    /// Whether an event of the script that is still to come may request that action.
+    bool schedules(std::string_view actionId) const;
 
 private:
     void added(ruxa::Entity& entity) override;

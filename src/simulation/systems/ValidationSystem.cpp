@@ -11,6 +11,7 @@
 #include "simulation/actions/ActionQueue.h"
 #include "simulation/components/Student.h"
 #include "simulation/components/University.h"
+#include "simulation/systems/CalendarSystem.h"
 #include "simulation/systems/NotingSystem.h"
 #include "simulation/systems/WishSystem.h"
 #include "util/Log.h"
@@ -33,8 +34,14 @@ bool awaitsJudgement(const Wish& wish) {
 
 }  // namespace
 
-ValidationSystem::ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, SchoolRecord record)
-    : EntitySystem(ruxa::aspect<University>()), game_(game), actions_(actions), wishes_(wishes), record_(record) {}
+ValidationSystem::ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes,
+                                   const CalendarSystem& calendar, SchoolRecord record)
+    : EntitySystem(ruxa::aspect<University>()),
+      game_(game),
+      actions_(actions),
+      wishes_(wishes),
+      calendar_(calendar),
+      record_(record) {}
 
 template <typename... Details>
 void ValidationSystem::logWish(const Wish& wish, const Details&... details) const {
@@ -73,10 +80,18 @@ std::uint32_t ValidationSystem::getPlayerNote() const {
     return note > 0 ? platform::toUint32(note) : 0;
 }
 
-void ValidationSystem::validation() {
+bool ValidationSystem::isAnotherPhaseAhead() const {
+    return currentPhase_ < LAST_PHASE && !hasNothingToValidate() && calendar_.schedules(GameActions::VALIDATION);
+}
+
+bool ValidationSystem::hasNothingToValidate() const {
     const int undecided =
         wishes_.getNumberOfWishesForState(Wish::AVAILABLE) + wishes_.getNumberOfWishesForState(Wish::ACCEPTED_BUT);
-    if (currentPhase_ >= LAST_PHASE - 1 && undecided == 0) {
+    return currentPhase_ >= LAST_PHASE - 1 && undecided == 0;
+}
+
+void ValidationSystem::validation() {
+    if (hasNothingToValidate()) {
         Log::d(this, "validation: nothing to validate");
         return;
     }

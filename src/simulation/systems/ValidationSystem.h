@@ -11,6 +11,7 @@
 namespace velmora {
 
 class ActionQueue;
+class CalendarSystem;
 class WishSystem;
 struct Wish;
 
@@ -21,7 +22,8 @@ public:
     static constexpr int BEFORE_PRE_VALIDATION = -1;
     static constexpr int LAST_PHASE = 3;
 
-    ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, SchoolRecord record);
+    ValidationSystem(const Game& game, ActionQueue& actions, WishSystem& wishes, const CalendarSystem& calendar,
+                     SchoolRecord record);
 
     void initialize() override;
     void process() override;
@@ -32,6 +34,9 @@ public:
     bool isClosedValidation() const { return closedValidation_; }
     /// The whole number that schools compare with their required note.
     std::uint32_t getPlayerNote() const;
+    /// Whether a later phase will judge the wishes again: the script still requests one, and it will have something
+    /// to settle.
+    bool isAnotherPhaseAhead() const;
 
     void closeValidation() { closedValidation_ = true; }
     /// Opens the notice of the next phase, unless the late phases have nothing left to settle.
@@ -51,6 +56,9 @@ private:
 
     void removed(ruxa::Entity& school) override;
 
+    /// From the second phase on, a request finds nothing to do while no proposal and no held place is left.
+    bool hasNothingToValidate() const;
+
     void validateWishes();
     void settle(Wish& wish, Outcome& outcome) const;
     void promote(Wish& held, std::string_view step) const;
@@ -61,6 +69,7 @@ private:
     const Game& game_;
     ActionQueue& actions_;
     WishSystem& wishes_;
+    const CalendarSystem& calendar_;
     SchoolRecord record_;
     OncePerPush notice_;
     int currentPhase_ = BEFORE_PRE_VALIDATION;

@@ -73,13 +73,13 @@ void ResultsController::removeItem(const ruxa::EntityHandle& entity) {
 void ResultsController::showWhenComplete() {
     if (shown_ || numResults_ != entries_.size() || !container()) return;
     shown_ = true;
-    if (!input_.touch) {
+    if (input_.touch) {
+        orderArrays();
+        initIphone();
+    } else {
         pageFrom(0);
-        return select(NONE);
     }
-    orderArrays();
-    initIphone();
-    select(touchList().selectedI());
+    select(NONE);
 }
 
 void ResultsController::orderArrays() {
@@ -89,17 +89,11 @@ void ResultsController::orderArrays() {
     });
 }
 
+// Back from a message or a window over the form too, the list starts again from its top with nothing selected.
 void ResultsController::initIphone() {
     std::vector<FormationChoice> choices;
-    std::vector<ruxa::EntityHandle> listed;
-    for (const Entry& entry : entries_) {
-        choices.push_back(entry.choice);
-        listed.push_back(entry.entity);
-    }
-    // Back from a message or a window over the form, the player finds the list as it was left.
-    const bool again = listed == listed_;
-    listed_ = std::move(listed);
-    touchList().newResults(std::move(choices), again);
+    for (const Entry& entry : entries_) choices.push_back(entry.choice);
+    touchList().newResults(std::move(choices));
 }
 
 void ResultsController::select(int index) {

@@ -61,7 +61,6 @@ private:
     const platform::TextPort& text_;
     PageInput input_;
     std::vector<Entry> entries_;
-    std::vector<ruxa::EntityHandle> listed_;  ///< Those that the touch list was last handed, whatever was reset since.
     std::optional<std::size_t> numResults_;
     bool shown_ = false;  ///< The page lists exactly `entries_`, so that a position in one is a position in the other.
     int selected_ = NONE;

@@ -41,7 +41,7 @@ void SearchController::takeChoice() {
     report(BodyEvent::CHANGE, BodyEvent::Criteria{formationTypeId_});
 }
 
-void SearchController::setFormationTypes(std::vector<const vo::FormationType*> types) {
+void SearchController::setFormationTypes(std::vector<const vo::FormationType*>& types) {
     std::stable_sort(types.begin(), types.end(),
                      [this](const auto* a, const auto* b) { return symbols_.textPort().collate(a->id, b->id) < 0; });
     const auto items = ComponentFactory::getItemVector(types);

@@ -31,8 +31,8 @@ public:
     std::string getSectorId() const { return {}; }
     std::string getUniversityType() const { return {}; }
 
-    /// Offers them in French alphabetical order.
-    void setFormationTypes(std::vector<const vo::FormationType*> types);
+    /// Offers them in French alphabetical order, into which it sorts the caller's list.
+    void setFormationTypes(std::vector<const vo::FormationType*>& types);
     void setRegions(const std::vector<std::string>& /*regions*/) {}
     void setSectors(const std::vector<const vo::Sector*>& /*sectors*/) {}
     void setUniversityTypes(const std::vector<std::string>& /*types*/) {}

@@ -11,10 +11,6 @@ enum PanelFrame { DECIDE = 1, DECIDE_AND_MOVE, MOVE, ANSWER, ANSWER_IN_LAST_PHAS
 
 }  // namespace
 
-bool WishSituation::mayBeHeld() const {
-    return panelFrame() == ANSWER;
-}
-
 std::string_view WishSituation::closedLook() const {
     switch (status) {
         case Wish::UNSET: return WishLine::LAB_WISH_NEW;
@@ -29,7 +25,7 @@ std::string_view WishSituation::caption() const {
         case Wish::UNSET: return "unset";
         case Wish::VALIDATED: return "validated";
         case Wish::AVAILABLE: return answerable ? "proposal" : placeTaken ? "dropped" : "favourable";
-        case Wish::INDISPONIBLE: return placeTaken ? "dropped" : "unavailable";
+        case Wish::INDISPONIBLE: return placeTaken ? "dropped" : judgedAgain ? "notYet" : "unavailable";
         case Wish::ACCEPTED_BUT: return placeTaken ? "dropped" : "held";
         case Wish::ACCEPTED:
         case Wish::CONFIRMED: return "confirmed";

@@ -18,11 +18,10 @@ struct WishSituation {
     bool reorderable = false;  ///< The list may be reordered, and is long enough for that.
     bool first = false;        ///< It is on the top line.
     int phase = 0;
-    bool placeTaken = false;  ///< Some wish of the list is confirmed.
+    bool placeTaken = false;   ///< Some wish of the list is confirmed.
+    bool judgedAgain = false;  ///< A later phase will judge the wishes again.
 
     bool movable() const { return reorderable && (status == Wish::UNSET || status == Wish::VALIDATED); }
-    /// Holding a place makes sense only while a better one may still come.
-    bool mayBeHeld() const;
 
     std::string_view closedLook() const;
     /// The label of the line's status caption.

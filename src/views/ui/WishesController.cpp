@@ -47,9 +47,9 @@ Kind& WishesController::partOf(int line, std::string_view prefix) const {
     return container()->child<Kind>(std::string(prefix) + std::to_string(line));
 }
 
-// The page is drawn at the first listing, so that a page kept under a window shows its wishes until then.
 void WishesController::onBound() {
     lockValidation_ = activeSelected_ = false;
+    update();
     for (int line = 0; line < MAX_LINES; ++line) {
         for (const auto prefix : {PREFIX_WISH, PREFIX_WISH_BUTTONS, PREFIX_WISH_SELECT_BUTTONS}) {
             partOf(line, prefix).setAlpha(1);
@@ -77,13 +77,11 @@ void WishesController::listenToLine(int line) {
 }
 
 void WishesController::reset() {
-    closeOrdering_ = closeValidation_ = listingFinished_ = false;
+    closeOrdering_ = closeValidation_ = listingFinished_ = anotherPhaseAhead_ = false;
     validationPhase_ = 0;
     entries_.clear();
-    if (container()) {
-        if (const auto footer = getChildById(FOOTER)) tweening_.killTweensOf(*footer);
-        for (int line = 0; line < MAX_LINES; ++line) tweening_.extinguish(partOf(line, PREFIX_WISH));
-    }
+    if (const auto footer = getChildById(FOOTER)) tweening_.killTweensOf(*footer);
+    update();
     unlistenAll();
 }
 
@@ -167,8 +165,8 @@ void WishesController::drawPanel(int line, const WishSituation& situation) const
 
     const bool answering = open && situation.answerable;
     for (const Answer& each : ANSWERS) fill::visible(panel, each.button, answering);
-    fill::visible(panel, BTN_ACCEPT_BUT, answering && situation.mayBeHeld());
-    fill::visible(panel, "noHoldNote", answering);
+    // The panel's frame words what « Oui, mais » does on this line, in this phase.
+    fill::visible(panel, "acceptButNote", answering);
     for (const auto name : {BTN_VALIDATE, BTN_DELETE})
         fill::visible(panel, name, open && situation.status == Wish::UNSET);
     for (const auto name : {BTN_WISH_ORDER_UP, BTN_WISH_ORDER_DOWN})
@@ -211,7 +209,8 @@ WishSituation WishesController::situationOf(int line) const {
             .reorderable = !closeOrdering_ && count() >= 2,
             .first = line == 0,
             .phase = validationPhase_,
-            .placeTaken = lists(Wish::CONFIRMED)};
+            .placeTaken = lists(Wish::CONFIRMED),
+            .judgedAgain = anotherPhaseAhead_};
 }
 
 }  // namespace velmora

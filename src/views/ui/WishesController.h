@@ -19,10 +19,12 @@ public:
 
     WishesController(Tweening tweening, platform::EventType press) : tweening_(tweening), press_(press) {}
 
-    // These three show at the next redraw.
+    // These four show at the next redraw.
     void closeOrdering(bool closed) { closeOrdering_ = closed; }
     void closeValidation(bool closed) { closeValidation_ = closed; }
     void setValidationPhase(int phase) { validationPhase_ = phase; }
+    /// Whether a later phase will judge the wishes again, so that one left out for now is not yet out.
+    void expectAnotherPhase(bool ahead) { anotherPhaseAhead_ = ahead; }
 
     /// Appends a line, unless the page is full or the wish was refused or renounced.
     void addItem(const ruxa::Entity& entity, std::shared_ptr<Wish> wish);
@@ -30,8 +32,7 @@ public:
     /// Says that every wish has been handed over. Only then can the page tell what to do next, and report
     /// BodyEvent::WISH_FINISHED when an answer is awaited that no line can give.
     void finishListing();
-    /// Forgets the wishes and stops listening. The page keeps its drawing, still: the windows that the form opens
-    /// leave it in sight under their veil.
+    /// Empties the page and stops listening.
     void reset();
 
 private:
@@ -75,6 +76,7 @@ private:
     bool lockValidation_ = false;  ///< The player has answered during this binding.
     bool listingFinished_ = false;
     int validationPhase_ = 0;
+    bool anotherPhaseAhead_ = false;
 };
 
 }  // namespace velmora

@@ -59,8 +59,9 @@ void ChecklistTask::showNewCheck(bool shown) {
 void ImportantFact::display(std::string_view month, std::string_view message) {
     fill::text(*this, "month", month);
     auto& field = child<TextField>("message");
-    field.setLetterSpacing(LETTER_SPACING);
+    // Whether it takes one line is judged on the plain text; the log's tighter letters come after.
     setTextBeside(field, message, child("month"));
+    field.setLetterSpacing(LETTER_SPACING);
 }
 
 }  // namespace velmora

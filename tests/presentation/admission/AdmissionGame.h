@@ -27,8 +27,10 @@ protected:
     static constexpr int CPGE = 1;
     static constexpr int DUT = 3;
 
-    explicit AdmissionGame(std::string operatingSystem = "Linux", int highRequiredNote = small_schools::NOBODY)
-        : game({}, withSmallSchools(std::move(operatingSystem), highRequiredNote)) {
+    /// `calendar` is a sum of `event(...)`.
+    explicit AdmissionGame(std::string operatingSystem = "Linux", int highRequiredNote = small_schools::NOBODY,
+                           std::string_view calendar = {})
+        : game(calendar, withSmallSchools(std::move(operatingSystem), highRequiredNote)) {
         game.startLevel();
         openForm();
     }

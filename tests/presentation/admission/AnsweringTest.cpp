@@ -37,6 +37,10 @@ protected:
     }
 
     bool canLeave() { return game.find("closeButton") != nullptr; }
+
+    std::string statusOn(int line) {
+        return std::string(game.clip("m_wish" + std::to_string(line) + "/status").currentLabel());
+    }
 };
 
 /// With a mouse, and with a finger, which presses as it touches.
@@ -74,14 +78,34 @@ TEST_P(AnsweringOnEachDevice, RefuseThenAcceptTheNextProposal) {
     EXPECT_TRUE(canLeave());
 }
 
-TEST_F(Answering, TheLastPhaseTakesNoHolding) {
-    closeTheListWithThreeWishes();
-    game.request(GameActions::SKIP_VALIDATION);
-    game.request(GameActions::SKIP_VALIDATION);
-    nextPhase();
-    game.click("btn_wishSelect1");
-    EXPECT_FALSE(game.find("btn_acceptBut"));
-    EXPECT_TRUE(game.find("noHoldNote"));
+// The top wish in the first phase, and any line in the last: nothing better can come, and the place stays held.
+TEST_F(Answering, APlaceCanBeHeldOnTheTopLineAndInTheLastPhase) {
+    const struct {
+        int skipped;
+        bool topWishAdmits;
+        int line;
+        const char* frame;
+    } cases[] = {{0, true, 0, "bestWish"}, {2, false, 1, "lastPhase"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        search(DUT);
+        if (!c.topWishAdmits) wish("Bois, École Haute");
+        wish("Art, Lycée Ouvert");
+        for (int line = 0; line <= c.line; ++line) decide(line, "btn_validate");
+        closeTheList();
+        for (int skip = 0; skip < c.skipped; ++skip) game.request(GameActions::SKIP_VALIDATION);
+        nextPhase();
+        game.click("btn_wishSelect" + std::to_string(c.line));
+        EXPECT_EQ(game.clip("m_wishButtons" + std::to_string(c.line)).currentLabel(), c.frame);
+        EXPECT_TRUE(game.find("acceptButNote"));
+        decide(c.line, "btn_acceptBut");
+        EXPECT_EQ(wishes().back(), "Lycée Ouvert ACCEPTED_BUT");
+        EXPECT_TRUE(canLeave());
+        game.click("closeButton");
+        game.leaveLevel();
+        game.startLevel();
+        openForm();
+    }
 }
 
 TEST_F(Answering, APhaseWithOnlyAHeldOrAConfirmedWishDoesNotLockTheForm) {
@@ -118,6 +142,38 @@ TEST_F(Answering, APhaseWithoutAnyWishSaysSoAndLetsThePlayerGo) {
     nextPhase();
     EXPECT_EQ(game.clip("wishesViewComponent/footer").currentLabel(), "noneLeft");
     EXPECT_TRUE(canLeave());
+}
+
+TEST_F(Answering, AWishLeftOutIsOutWhenTheScriptAsksForNoOtherPhase) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "unavailable");
+}
+
+/// The script asks for one more phase later in the year.
+class AnsweringBeforeAPhaseToCome : public Answering {
+protected:
+    AnsweringBeforeAPhaseToCome() : Answering("Linux", small_schools::NOBODY, event(300, GameActions::VALIDATION)) {}
+};
+
+TEST_F(AnsweringBeforeAPhaseToCome, AWishLeftOutIsNotYetOutUntilNoLaterPhaseCanProposeIt) {
+    closeTheListWithThreeWishes();
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "notYet");
+    decide(1, "btn_refuse");
+
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "notYet");
+    decide(1, "btn_refuse");
+    EXPECT_EQ(statusOn(0), "unavailable") << "a third phase would find nothing to settle";
+}
+
+TEST_F(AnsweringBeforeAPhaseToCome, AWishLeftOutInTheLastPhaseIsOut) {
+    closeTheListWithThreeWishes();
+    game.request(GameActions::SKIP_VALIDATION);
+    game.request(GameActions::SKIP_VALIDATION);
+    nextPhase();
+    EXPECT_EQ(statusOn(0), "unavailable");
 }
 
 /// École Haute admits from a note of 9, which a first semester without work gives (10 against an annual 12) and a
@@ -175,9 +231,11 @@ TEST_P(AnsweringOnEachDevice, RenouncingTakesAConfirmationAndThenEmptiesTheList)
     for (const char* wayOut : {"cancelButton", "closeButton"}) {
         decide(1, "btn_panic");
         EXPECT_THAT(game.text("message"), testing::HasSubstr("Telisse"));
-        EXPECT_THAT(listed(), ElementsAre("École Haute", "Lycée Ouvert", "Campus Sud")) << "the wishes stay in sight";
+        EXPECT_THAT(listed(), testing::IsEmpty()) << "the page left under the confirmation is emptied";
+        EXPECT_FALSE(game.find("m_wishButtons1"));
         game.click(wayOut);
         EXPECT_EQ(wishes(), before);
+        EXPECT_THAT(listed(), ElementsAre("École Haute", "Lycée Ouvert", "Campus Sud"));
         EXPECT_FALSE(canLeave());
     }
 

@@ -22,15 +22,23 @@ protected:
 
     void expectRefusal(const std::string& result, std::string_view textId) {
         const auto before = wishes();
+        game.click("btn_onglet_resultats");
+        const auto top = results();
         select(result);
-        const auto rows = results();
         ASSERT_EQ(game.topState(), Game::KVZ_MESSAGE) << textId;
         EXPECT_EQ(game.text("text"), localize(textId));
         game.click("closeButton");
-        EXPECT_EQ(game.topState(), Game::KVZ);
-        EXPECT_EQ(results(), rows) << textId;
-        EXPECT_EQ(picked(), result) << textId;
+        expectTheTopOfTheListWithNothingSelected(top);
         EXPECT_EQ(wishes(), before);
+    }
+
+    /// The page's button then opens nothing.
+    void expectTheTopOfTheListWithNothingSelected(const std::vector<std::string>& top) {
+        ASSERT_EQ(game.topState(), Game::KVZ);
+        EXPECT_EQ(results(), top);
+        EXPECT_EQ(picked(), "");
+        game.click("resultsViewComponent/btn_select");
+        EXPECT_EQ(game.topState(), Game::KVZ);
     }
 };
 
@@ -87,19 +95,17 @@ TEST_F(WishMaking, AResultThatBecomesAWishLeavesTheListAndTheOthersStayTrue) {
     EXPECT_EQ(game.text("emptyNote/txt_empty"), localize(Texts::NO_RESULT_LEFT));
 }
 
-TEST_F(WishMaking, AWishGivenUpLeavesTheListWhereItWasAndANewSearchStartsAtTheTop) {
-    search(BTS);
-    const auto top = results();
-    select("Droit, Campus Sud");
-    const auto rows = results();
-    ASSERT_NE(rows, top);
-    game.click("cancelButton");
-    EXPECT_EQ(results(), rows);
-    EXPECT_EQ(picked(), "Droit, Campus Sud");
-
-    search(BTS);
-    EXPECT_EQ(results(), top);
-    EXPECT_EQ(picked(), "");
+TEST_F(WishMaking, AWishGivenUpBringsBackTheTopOfTheListWithNothingSelected) {
+    for (const char* wayOut : {"cancelButton", "closeButton"}) {
+        SCOPED_TRACE(wayOut);
+        search(BTS);
+        const auto top = results();
+        select("Droit, Campus Sud");
+        ASSERT_EQ(game.topState(), Game::KVZ_NEW_WISH);
+        ASSERT_NE(results(), top) << "the list was scrolled to the result";
+        game.click(wayOut);
+        expectTheTopOfTheListWithNothingSelected(top);
+    }
 }
 
 // Every type that the search page offers is taught somewhere, so no press makes a search that finds nothing.

@@ -15,7 +15,7 @@ protected:
         controller_ = std::make_unique<SearchController>(symbols, PageInput{PRESS, touch});
         controller_->setView(showForm(KVZForm::SEARCH).searchViewComponent().shared());
         record(*controller_, {BodyEvent::CHANGE});
-        std::vector<const vo::FormationType*> offered;
+        offered.clear();
         while (types-- > 0)
             offered.push_back(school(types == 0 ? 0 : 3).getFormationTypeById(small_schools::TYPES[types]));
         controller_->setFormationTypes(offered);
@@ -27,6 +27,8 @@ protected:
     }
     std::string choice() const { return text(BOX + "combobox/selectedText/itemText"); }
     bool isOpen() const { return visible(BOX + "scrollPan"); }
+
+    std::vector<const vo::FormationType*> offered;
 
 private:
     std::unique_ptr<SearchController> controller_;
@@ -45,6 +47,15 @@ TEST_F(SearchPage, ATapThatTremblesPicksItsRowInFrenchOrder) {
         EXPECT_EQ(std::get<BodyEvent::Criteria>(reports[0].body()).formationTypeId, controller.getFormationTypeId());
     }
     EXPECT_EQ(controller.getFormationTypeId(), "école d'art");
+}
+
+TEST_F(SearchPage, TheOfferedListItselfIsPutInFrenchOrder) {
+    for (const bool touch : {true, false}) {
+        open(7, touch);
+        std::vector<std::string> labels;
+        for (const auto* type : offered) labels.push_back(type->label);
+        EXPECT_THAT(labels, testing::ElementsAreArray(small_schools::TYPES)) << touch;
+    }
 }
 
 TEST_F(SearchPage, ADragScrollsNoFurtherThanTheEndAndLeavesTheListOpen) {

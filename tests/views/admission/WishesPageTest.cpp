@@ -10,11 +10,12 @@ class WishesPage : public FormFixture {
 protected:
     /// Lists wishes of these statuses. From phase 0 on the ordering is closed, and from phase 1 on an answer is
     /// awaited.
-    void open(const std::vector<Wish::Status>& statuses, int phase = -1) {
+    void open(const std::vector<Wish::Status>& statuses, int phase = -1, bool anotherPhase = false) {
         controller.reset();
         controller.setView(showForm(KVZForm::WISHES).wishesViewComponent().shared());
         record(controller, {BodyEvent::DELETE, BodyEvent::REFUSE, BodyEvent::WISH_FINISHED});
         controller.setValidationPhase(phase);
+        controller.expectAnotherPhase(anotherPhase);
         controller.closeOrdering(phase >= 0);
         controller.closeValidation(phase < 1);
         wishes.clear();
@@ -59,6 +60,7 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
         std::vector<Wish::Status> statuses;
         int phase;
         std::string look, caption, buttons, footer;
+        bool anotherPhase = false;
     } cases[] = {
         {{UNSET}, -1, "new", "unset", "validate delete", "beforeValidating"},
         {{UNSET, UNSET}, -1, "new", "unset", "validate delete wish_order_up wish_order_down", "blank"},
@@ -66,18 +68,21 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
         {{UNSET, VALIDATED}, -1, "ok", "validated", "wish_order_up wish_order_down", "movable"},
         {{VALIDATED, UNSET}, 0, "new", "unset", "validate delete", "beforeValidating"},
         {{AVAILABLE}, 0, "ok", "favourable", "", "favourable"},
-        {{AVAILABLE}, 1, "ok", "proposal", "accept refuse panic", "blank"},
+        {{AVAILABLE}, 1, "ok", "proposal", "accept acceptBut refuse panic", "blank"},
         {{INDISPONIBLE, AVAILABLE}, 2, "ok", "proposal", "accept acceptBut refuse panic", "blank"},
-        {{INDISPONIBLE, AVAILABLE}, 3, "ok", "proposal", "accept refuse panic", "blank"},
+        {{INDISPONIBLE, AVAILABLE}, 3, "ok", "proposal", "accept acceptBut refuse panic", "blank"},
         {{AVAILABLE, AVAILABLE}, 1, "ok", "favourable", "", "favourable"},
         {{CONFIRMED, AVAILABLE}, 2, "ok", "dropped", "", "dropped"},
         {{ACCEPTED_BUT}, 2, "unavailable", "held", "", "held"},
         {{INDISPONIBLE}, 1, "red", "unavailable", "", "unavailable"},
+        {{INDISPONIBLE}, 0, "red", "notYet", "", "notYet", true},
+        {{INDISPONIBLE}, 2, "red", "notYet", "", "notYet", true},
+        {{CONFIRMED, INDISPONIBLE}, 2, "red", "dropped", "", "dropped", true},
         {{CONFIRMED}, 2, "ok", "confirmed", "", "confirmed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption + " in phase " + std::to_string(c.phase));
-        open(c.statuses, c.phase);
+        open(c.statuses, c.phase, c.anotherPhase);
         const int last = static_cast<int>(c.statuses.size()) - 1;
         EXPECT_EQ(label(line(last)), c.look);
         EXPECT_EQ(label(line(last) + "/status"), c.caption);
@@ -86,6 +91,31 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
         EXPECT_EQ(label(line(last)), "selected");
         EXPECT_EQ(buttons(last), c.buttons);
         EXPECT_EQ(label(PAGE + "footer"), c.footer);
+    }
+}
+
+// The three answers and renouncing are offered alike; only the frame says what holding the place means there.
+TEST_F(WishesPage, TheAnswerPanelTellsTheTopLineAndTheLastPhaseApart) {
+    using enum Wish::Status;
+    const struct {
+        std::vector<Wish::Status> statuses;
+        int phase;
+        std::string frame;
+    } cases[] = {
+        {{AVAILABLE}, 1, "bestWish"},
+        {{AVAILABLE}, 3, "bestWish"},
+        {{INDISPONIBLE, AVAILABLE}, 1, "answer"},
+        {{INDISPONIBLE, AVAILABLE}, 2, "answer"},
+        {{INDISPONIBLE, AVAILABLE}, 3, "lastPhase"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame + " in phase " + std::to_string(c.phase));
+        open(c.statuses, c.phase);
+        const int last = static_cast<int>(c.statuses.size()) - 1;
+        tapLine(last);
+        EXPECT_EQ(label(panel(last)), c.frame);
+        EXPECT_EQ(buttons(last), "accept acceptBut refuse panic");
+        EXPECT_TRUE(visible(panel(last) + "/acceptButNote"));
     }
 }
 

@@ -59,15 +59,11 @@ void IphoneResults::clear() {
     child("touchArea").setHandCursor(!results_.empty());
 }
 
-void IphoneResults::newResults(std::vector<FormationChoice> results, bool keepPlace) {
-    const int first = keepPlace ? first_ : 0;
-    const int selected = keepPlace ? selectedI_ : IphoneResult::NO_POSITION;
+void IphoneResults::newResults(std::vector<FormationChoice> results) {
     results_ = std::move(results);
     clear();
     fill::visible(*this, "emptyNote", results_.empty());
-    showFrom(first);
-    selectedI_ = selected < count() ? selected : IphoneResult::NO_POSITION;
-    highlightSelection();
+    showFrom(0);
     setVisible(true);
 }
 

@@ -33,9 +33,8 @@ public:
 
     explicit IphoneResults(platform::Stage& stage);
 
-    /// Shows the top of a new list, with nothing selected. Handed again the list that it shows, it may rather keep its
-    /// place: the same rows in view, and the same one selected.
-    void newResults(std::vector<FormationChoice> results, bool keepPlace = false);
+    /// Shows the top of a new list, with nothing selected.
+    void newResults(std::vector<FormationChoice> results);
     /// The selected position in the list, or IphoneResult::NO_POSITION.
     int selectedI() const { return selectedI_; }
 
