@@ -137,11 +137,16 @@ TEST(Tables, SchoolsAndFormationTypesFitEveryFieldThatShowsThem) {
 // The form refuses a formation that the student's baccalaureate does not lead to, so that refusal must be foreseeable:
 // each type's selection text opens with the baccalaureates that may apply, all of them and no other.
 TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
-    const std::map<std::string, std::string, std::less<>> wordFor = {{"BAC", "général (S, ES, L)"},
-                                                                     {"BAC PRO", "pro"},
-                                                                     {"BAC ST2S", "ST2S"},
-                                                                     {"BAC STI", "STI2D"},
-                                                                     {"BAC STMG", "STMG"}};
+    // How the text names each baccalaureate, and how many it counts for: the general one comes in three series.
+    struct Named {
+        std::string word;
+        int count = 1;
+    };
+    const std::map<std::string, Named, std::less<>> wordFor = {{"BAC", {"généraux (S, ES, L)", 3}},
+                                                               {"BAC PRO", {"pro"}},
+                                                               {"BAC ST2S", {"ST2S"}},
+                                                               {"BAC STI", {"STI2D"}},
+                                                               {"BAC STMG", {"STMG"}}};
     const Content content;
     for (const LevelEntry& level : content.levels()) ASSERT_TRUE(wordFor.contains(level.bacType)) << level.bacType;
 
@@ -151,11 +156,14 @@ TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
         for (const vo::FormationType& type : proxy.getFormationTypes()) {
             if (!checked.insert(type.id).second) continue;
             std::vector<std::string> admitted;
-            for (const auto& [bac, word] : wordFor) {
-                if (filter.checkFormationPerBacType(bac, type.id)) admitted.push_back(word);
+            int count = 0;
+            for (const auto& [bac, named] : wordFor) {
+                if (!filter.checkFormationPerBacType(bac, type.id)) continue;
+                admitted.push_back(named.word);
+                count += named.count;
             }
             ASSERT_FALSE(admitted.empty()) << type.label;
-            std::string opening = admitted.size() == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
+            std::string opening = count == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
             if (admitted.size() == wordFor.size()) {
                 opening += "tous, pro compris";
             } else {
