@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,6 +263,40 @@ TEST(Tables, APhaseWithoutAProposalFitsUnderItsHeading) {
                        notice.substr(0, notice.find('\n') + 1) + content.texts().localize(none, {name}));
         }
     }
+}
+
+/// What the text elements of a composed drawing library say, as written between their tags.
+std::vector<std::string> drawnTexts(const std::filesystem::path& library) {
+    std::ostringstream file;
+    file << std::ifstream(library).rdbuf();
+    const std::string markup = file.str();
+    static const std::regex TEXT("<(text|tspan)\\b[^>]*>([^<]+)</\\1>");
+    std::vector<std::string> texts;
+    for (std::sregex_iterator match(markup.begin(), markup.end(), TEXT), end; match != end; ++match) {
+        texts.push_back((*match)[2]);
+    }
+    return texts;
+}
+
+// French sets a no-break space before ; : ! ? % and », and after «. A plain one lets a line end there and the sign
+// open the next. The level scripts are checked with their generator, which sets these spaces itself.
+TEST(Tables, TextsKeepANoBreakSpaceAtFrenchPunctuation) {
+    const Content content;
+    std::vector<std::string> texts;
+    for (const auto* item : content.assets().requireXml("texts").child("locale")->childrenNamed("item"))
+        texts.push_back(item->text);
+    for (const auto* type : content.assets().requireXml("formationTypes").childrenNamed("type")) {
+        for (const char* field : {"selection", "description"}) texts.emplace_back(type->childText(field));
+    }
+    for (const LevelEntry& level : content.levels()) texts.push_back(level.description);
+    for (const auto& file : std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/assets/gfx")) {
+        if (file.path().extension() != ".svg") continue;
+        for (std::string& text : drawnTexts(file.path()))
+            texts.push_back(std::move(text) + "  (" + file.path().filename().string() + ")");
+    }
+    ASSERT_GT(texts.size(), 500u) << "the drawings were read";
+    static const std::regex PLAIN_SPACE(" (;|:|!|\\?|%|»)|« ");
+    for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, PLAIN_SPACE)) << text;
 }
 
 }  // namespace
