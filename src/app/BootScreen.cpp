@@ -25,7 +25,7 @@ BootScreen::BootScreen(platform::Runtime& runtime)
 void BootScreen::showError(std::string_view file) {
     // The texts file may be the very one at fault, so these two are written here.
     const std::string message = file.empty() ? "Une erreur inattendue s’est produite."
-                                             : "Ce fichier est introuvable ou abîmé :\n" + std::string(file);
+                                             : "Ce fichier est introuvable ou abîmé :\n" + std::string(file);
     show("StartupError");
     shown_->child<platform::TextField>("message").setText(message);
 }

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,11 +141,16 @@ TEST(Tables, SchoolsAndFormationTypesFitEveryFieldThatShowsThem) {
 // The form refuses a formation that the student's baccalaureate does not lead to, so that refusal must be foreseeable:
 // each type's selection text opens with the baccalaureates that may apply, all of them and no other.
 TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
-    const std::map<std::string, std::string, std::less<>> wordFor = {{"BAC", "général (S, ES, L)"},
-                                                                     {"BAC PRO", "pro"},
-                                                                     {"BAC ST2S", "ST2S"},
-                                                                     {"BAC STI", "STI2D"},
-                                                                     {"BAC STMG", "STMG"}};
+    // How the text names each baccalaureate, and how many it counts for: the general one comes in three series.
+    struct Named {
+        std::string word;
+        int count = 1;
+    };
+    const std::map<std::string, Named, std::less<>> wordFor = {{"BAC", {"généraux (S, ES, L)", 3}},
+                                                               {"BAC PRO", {"pro"}},
+                                                               {"BAC ST2S", {"ST2S"}},
+                                                               {"BAC STI", {"STI2D"}},
+                                                               {"BAC STMG", {"STMG"}}};
     const Content content;
     for (const LevelEntry& level : content.levels()) ASSERT_TRUE(wordFor.contains(level.bacType)) << level.bacType;
 
@@ -151,11 +160,14 @@ TEST(Tables, EveryFormationTypeOpensWithTheBaccalaureatesThatMayApply) {
         for (const vo::FormationType& type : proxy.getFormationTypes()) {
             if (!checked.insert(type.id).second) continue;
             std::vector<std::string> admitted;
-            for (const auto& [bac, word] : wordFor) {
-                if (filter.checkFormationPerBacType(bac, type.id)) admitted.push_back(word);
+            int count = 0;
+            for (const auto& [bac, named] : wordFor) {
+                if (!filter.checkFormationPerBacType(bac, type.id)) continue;
+                admitted.push_back(named.word);
+                count += named.count;
             }
             ASSERT_FALSE(admitted.empty()) << type.label;
-            std::string opening = admitted.size() == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
+            std::string opening = count == 1 ? "Bac admis\u00a0: " : "Bacs admis\u00a0: ";
             if (admitted.size() == wordFor.size()) {
                 opening += "tous, pro compris";
             } else {
@@ -251,6 +263,40 @@ TEST(Tables, APhaseWithoutAProposalFitsUnderItsHeading) {
                        notice.substr(0, notice.find('\n') + 1) + content.texts().localize(none, {name}));
         }
     }
+}
+
+/// What the text elements of a composed drawing library say, as written between their tags.
+std::vector<std::string> drawnTexts(const std::filesystem::path& library) {
+    std::ostringstream file;
+    file << std::ifstream(library).rdbuf();
+    const std::string markup = file.str();
+    static const std::regex TEXT("<(text|tspan)\\b[^>]*>([^<]+)</\\1>");
+    std::vector<std::string> texts;
+    for (std::sregex_iterator match(markup.begin(), markup.end(), TEXT), end; match != end; ++match) {
+        texts.push_back((*match)[2]);
+    }
+    return texts;
+}
+
+// French sets a no-break space before ; : ! ? % and », and after «. A plain one lets a line end there and the sign
+// open the next. The level scripts are checked with their generator, which sets these spaces itself.
+TEST(Tables, TextsKeepANoBreakSpaceAtFrenchPunctuation) {
+    const Content content;
+    std::vector<std::string> texts;
+    for (const auto* item : content.assets().requireXml("texts").child("locale")->childrenNamed("item"))
+        texts.push_back(item->text);
+    for (const auto* type : content.assets().requireXml("formationTypes").childrenNamed("type")) {
+        for (const char* field : {"selection", "description"}) texts.emplace_back(type->childText(field));
+    }
+    for (const LevelEntry& level : content.levels()) texts.push_back(level.description);
+    for (const auto& file : std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/assets/gfx")) {
+        if (file.path().extension() != ".svg") continue;
+        for (std::string& text : drawnTexts(file.path()))
+            texts.push_back(std::move(text) + "  (" + file.path().filename().string() + ")");
+    }
+    ASSERT_GT(texts.size(), 500u) << "the drawings were read";
+    static const std::regex PLAIN_SPACE(" (;|:|!|\\?|%|»)|« ");
+    for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, PLAIN_SPACE)) << text;
 }
 
 }  // namespace
