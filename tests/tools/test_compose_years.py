@@ -94,6 +94,30 @@ class ComposeYears(unittest.TestCase):
             said = year.wording.sentence("{end_salon}").replace("\N{NO-BREAK SPACE}", " ")
             self.assertEqual(said, days.date(year.last_day(salon)))
 
+    def test_days_are_named_with_an_offset_or_given_as_numbers(self) -> None:
+        table = days.Days({"phase_1": 250, "list_closes": 207})
+        cases = [("phase_1", 250), ("phase_1 - 2", 248), ("list_closes + 1", 208), (12, 12)]
+        self.assertEqual([table.day(value) for value, _ in cases], [day for _, day in cases])
+        for wrong in ("phase_2", "phase_1 -2", "phase_1 + x", ""):
+            with self.assertRaises(ValueError, msg=wrong):
+                table.day(wrong)
+        self.assertEqual(table.placeholders()["date_list_closes"], "27 mars")
+        self.assertEqual(table.placeholders()["month_phase_1"], "mai")
+
+    def test_an_errand_task_ends_on_the_day_that_its_activity_closes(self) -> None:
+        for year in YEARS:
+            closing = {
+                event.action[1]: event.span.first - 1
+                for event in activities.opening_events(year)
+                if event.action[0] == "UNABLE_ACTIVITY" and not event.conditions
+            }
+            added = [event.action for event in cues.task_events(year) if event.action[0] == "ADD_CHECKLIST_EVENT"]
+            ends = {action[-1]: int(action[3]) for action in added}
+            self.assertEqual(ends["checklist_dossier"], closing["Dossier"], year.difficulty.name)
+            self.assertEqual(ends["checklist_dossier"], PLAN.days.day("file_closes"))
+            self.assertEqual(ends["checklist_inscription"], closing["Inscription"])
+            self.assertEqual(ends["checklist_conseillere"], closing["Conseillère"], year.difficulty.name)
+
     def test_dates_fall_as_on_the_dashboard_and_read_in_french(self) -> None:
         dates = [days.date(day) for day in (135, 181, 210, 270)]
         self.assertEqual(dates, ["15 janvier", "1er mars", "31 mars", "31 mai"])

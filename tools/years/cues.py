@@ -4,7 +4,7 @@ from collections.abc import Iterable, Iterator
 
 from .days import Span, without
 from .script import EVERY_DAY, Action, Condition, Event, on
-from .sources import Cue
+from .sources import Cue, Task
 from .year import Year
 
 # About the pace of subtitles: the player reads while watching the gauges.
@@ -39,7 +39,7 @@ def spans_of(year: Year, cue: Cue) -> list[Span]:
 def actions_of(year: Year, cue: Cue) -> Iterator[Action]:
     sentence = year.wording.sentence
     if cue.do:
-        yield tuple(cue.do)
+        yield tuple(year.wording.name(word) for word in cue.do)
     if cue.say:
         yield bubble(sentence(cue.say), "NORMAL")
     if cue.note:
@@ -72,15 +72,26 @@ def persona_cues(year: Year) -> list[Cue]:
 def task_events(year: Year) -> Iterator[Event]:
     for task in year.plan.tasks:
         if year.includes(task.up_to):
-            first, last = task.days
-            until = task.until or last
-            # A window that closes early takes its task's dates with it.
-            done = Condition.parse(task.done)
-            if any(activity.name == done.subject for activity in year.activities):
-                _, activity = year.find(done.subject)
-                last, until = min(last, year.last_day(activity)), min(until, year.last_day(activity) + 1)
+            first, last, until = task_window(year, task)
             # A task that starts or warns on the day it is added is not in the list yet, and misses that step.
             added = min(first, last - TASK_WARNING_DAYS) - 1
             yield on(added, "ADD_CHECKLIST_EVENT", year.wording.sentence(task.title), str(first), str(last), task.id)
             watched = Span(first, until)
             yield Event(watched, ("VALIDATE_CHECKLIST_EVENT", task.id), year.conditions([task.done]))
+
+
+def task_window(year: Year, task: Task) -> tuple[int, int, int]:
+    """The first and last days of a task, and the last day on which it can still be ticked off.
+
+    A task without days of its own is the season of the activity that it watches, and can be ticked off until the day
+    after that activity closes. A window that closes early at a harder level takes its task's dates with it."""
+    done = Condition.parse(task.done)
+    watched = [activity for activity in year.activities if activity.name == done.subject]
+    if not watched:
+        first, last = task.days
+        return first, last, task.until or last
+    close = year.last_day(watched[0])
+    if not task.days:
+        return min(span.first for span in year.seasons(watched[0])), close, min(task.until or close + 1, close + 1)
+    first, last = task.days
+    return first, min(last, close), min(task.until or last, close + 1)

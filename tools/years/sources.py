@@ -7,6 +7,8 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
+from .days import Days
+
 YEAR_DAYS = 317
 
 
@@ -66,8 +68,8 @@ class Category:
 class Task:
     id: str
     title: str
-    days: Sequence[int]
     done: str
+    days: Sequence[int] = ()  # none for the season of the activity that `done` tests
     until: int = 0
     up_to: str = ""
 
@@ -103,6 +105,7 @@ class Endings:
 class Plan:
     """What all 24 years share."""
 
+    days: Days
     difficulties: Sequence[Difficulty]
     categories: Sequence[Category]
     tasks: Sequence[Task]
@@ -144,18 +147,38 @@ def read_toml(path: Path) -> dict[str, Any]:
 
 
 def read_plan(folder: Path) -> Plan:
+    days = Days(read_toml(folder / "days.toml")["days"])
     categories = []
     for table in read_toml(folder / "activities.toml")["category"]:
-        activities = [Activity(**activity) for activity in table.pop("activity", [])]
+        activities = [Activity(**with_days(activity, days)) for activity in table.pop("activity", [])]
         categories.append(Category(activities=activities, **table))
     chapters = read_toml(folder / "calendar.toml")["chapter"]
     return Plan(
+        days=days,
         difficulties=[read_difficulty(table) for table in read_toml(folder / "difficulties.toml")["difficulty"]],
         categories=categories,
-        tasks=[Task(**table) for table in read_toml(folder / "checklist.toml")["task"]],
-        chapters={chapter["title"]: [Cue(**cue) for cue in chapter["cue"]] for chapter in chapters},
-        endings=Endings(**read_toml(folder / "endings.toml")),
+        tasks=[Task(**with_days(table, days)) for table in read_toml(folder / "checklist.toml")["task"]],
+        chapters={chapter["title"]: [Cue(**with_days(cue, days)) for cue in chapter["cue"]] for chapter in chapters},
+        endings=Endings(**with_days(read_toml(folder / "endings.toml"), days)),
     )
+
+
+DAY_KEYS = ("day", "until", "no_wish_day", "last_day")
+SPAN_KEYS = ("days",)
+
+
+def with_days(table: dict[str, Any], days: Days) -> dict[str, Any]:
+    """The record with the days that it names by their numbers."""
+    resolved = dict(table)
+    for key in DAY_KEYS:
+        if key in resolved:
+            resolved[key] = days.day(resolved[key])
+    for key in SPAN_KEYS:
+        if key in resolved:
+            resolved[key] = days.span(resolved[key])
+    if "seasons" in resolved:
+        resolved["seasons"] = [days.span(season) for season in resolved["seasons"]]
+    return resolved
 
 
 def read_difficulty(table: dict[str, Any]) -> Difficulty:
