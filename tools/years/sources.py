@@ -97,6 +97,8 @@ class Cue:
 class Endings:
     no_wish_day: int
     last_day: int
+    tired_when: str
+    tired_days: Sequence[int]
     texts: dict[str, str]
     stars: dict[str, Any]
 
@@ -132,6 +134,8 @@ class Persona:
     female: bool
     domains: Sequence[str]
     formation_types: Sequence[str]
+    domain_stars: Sequence[int]
+    type_stars: Sequence[int]
     hobby: str
     lines: dict[str, str | list[str]]
     diary: dict[str, str]
@@ -164,7 +168,7 @@ def read_plan(folder: Path) -> Plan:
 
 
 DAY_KEYS = ("day", "until", "no_wish_day", "last_day")
-SPAN_KEYS = ("days",)
+SPAN_KEYS = ("days", "tired_days")
 
 
 def with_days(table: dict[str, Any], days: Days) -> dict[str, Any]:
@@ -200,6 +204,8 @@ def read_personas(folder: Path, tables: Path) -> list[Persona]:
                 female=student.findtext("civil") != "Mr",
                 domains=[(node.text or "").lower() for node in student.iter("preferredDomain")],
                 formation_types=[in_a_sentence[node.text] for node in student.iter("preferredFormationType")],
+                domain_stars=[int(node.get("stars", 1)) for node in student.iter("preferredDomain")],
+                type_stars=[int(node.get("stars", 1)) for node in student.iter("preferredFormationType")],
                 surprises=[Surprise(**surprise) for surprise in table.pop("surprise")],
                 strengths=table.pop("strengths", {}),
                 **table,
