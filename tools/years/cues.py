@@ -5,7 +5,7 @@ from collections.abc import Iterable, Iterator
 from .days import Span, without
 from .script import EVERY_DAY, Action, Condition, Event, on
 from .sources import Cue, Task
-from .year import Year
+from .year import ENGINE_DAY_MS, Year
 
 # About the pace of subtitles: the player reads while watching the gauges.
 # Any slower and, on the faster calendar, the queue of bubbles falls behind what they speak of.
@@ -14,13 +14,55 @@ BUBBLE_MS_PER_CHARACTER = 42
 TASK_WARNING_DAYS = 20
 
 
+IDLE = "idle"
+# An obligation closes every box until the day after it ends, and a choice starts on the day after it is made: the
+# student cannot be back at work before the second day after an obligation.
+BACK_AT_WORK_DAYS = 2
+# Idling this long since then is drifting, not the moment that it takes to choose: a choice made a day late leaves
+# one day of idling, on the faster calendars. Whoever idles from the end of the obligation is told two days later.
+IDLE_DAYS = 1.5
+
+
 def cue_events(year: Year, cues: Iterable[Cue]) -> Iterator[Event]:
     for cue in cues:
         if year.includes(cue.up_to):
-            conditions = year.conditions(cue.when)
-            for span in spans_of(year, cue):
-                for action in actions_of(year, cue):
-                    yield Event(span, action, conditions, EVERY_DAY if cue.daily else 1)
+            for conditions in condition_sets(year, cue):
+                for span in spans_of(year, cue):
+                    for action in actions_of(year, cue):
+                        yield Event(span, action, conditions, EVERY_DAY if cue.daily else 1)
+
+
+def condition_sets(year: Year, cue: Cue) -> list[list[Condition]]:
+    """The conditions of a cue, or one set of them for each idle activity when the cue asks whether the student idled
+    since coming back from an obligation: the first to have run that long is the one that fires the cue."""
+    if IDLE not in cue.when:
+        return [year.conditions(cue.when)]
+    if cue.when[0] != IDLE or not cue.after_obligations:
+        raise ValueError(f"'{IDLE}' must be the first condition of a cue after obligations: {cue}")
+    rest = year.conditions(cue.when[1:])
+    return [[Condition(name, ">", share), *rest] for name, share in idle_activities(year)]
+
+
+def idle_activities(year: Year) -> list[tuple[str, float]]:
+    """Each idle activity, and the share of its gauge that IDLE_DAYS of idling fill."""
+    idle = [activity for activity in year.activities if activity.type == "INACTIVITY"]
+    gauge_ms = [year.required_days(activity) * ENGINE_DAY_MS for activity in idle]
+    return [(year.wording.name(a.name), IDLE_DAYS * year.difficulty.day_ms / ms) for a, ms in zip(idle, gauge_ms)]
+
+
+def idle_gauge_events(year: Year) -> Iterator[Event]:
+    """Empties the gauges of the idle activities on the first day on which the student could be back at work after an
+    obligation, for the cues that ask whether the student idled since: until they complete, the gauges count the idle
+    days from then on."""
+    windows = {span for cue in all_cues(year) if IDLE in cue.when for span in spans_of(year, cue)}
+    for back in sorted({window.first - 1 for window in windows}):
+        for name, _ in idle_activities(year):
+            yield on(back, "RESET_ACTIVITY", name)
+
+
+def all_cues(year: Year) -> list[Cue]:
+    shared = [cue for chapter in year.plan.chapters.values() for cue in chapter]
+    return [cue for cue in shared + persona_cues(year) if year.includes(cue.up_to)]
 
 
 def spans_of(year: Year, cue: Cue) -> list[Span]:
@@ -28,12 +70,24 @@ def spans_of(year: Year, cue: Cue) -> list[Span]:
         return [Span(cue.day, cue.day)]
     if not cue.when:
         raise ValueError(f"a cue over several days needs a condition, or it fires on each of them: {cue}")
+    if cue.after_obligations:
+        return windows_after_obligations(year, Span(*cue.days), cue.after_obligations)
     if not cue.daily and not cue.every:
         return [Span(*cue.days)]
     free = without([Span(*cue.days)], year.obligations)
     if cue.daily:
         return free
     return [piece for span in free for piece in span.cut(round(cue.every * year.difficulty.hint_spacing))]
+
+
+def windows_after_obligations(year: Year, days: Span, length: int) -> list[Span]:
+    """For each obligation that ends within the days, the days after the student could be back at work."""
+    windows = []
+    for obligation in year.obligations:
+        back = obligation.last + BACK_AT_WORK_DAYS
+        if days.first <= obligation.last + 1 <= days.last and back < days.last:
+            windows.append(Span(back + 1, min(back + length, days.last)))
+    return windows
 
 
 def actions_of(year: Year, cue: Cue) -> Iterator[Action]:

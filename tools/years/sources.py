@@ -80,6 +80,7 @@ class Cue:
     days: Sequence[int] = ()
     every: int = 0
     daily: bool = False
+    after_obligations: int = 0
     when: Sequence[str] = ()
     up_to: str = ""
     say: str = ""
