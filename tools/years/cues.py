@@ -100,8 +100,8 @@ def actions_of(year: Year, cue: Cue) -> Iterator[Action]:
         yield bubble(sentence(cue.note), "IMPORTANT")
     if cue.message:
         yield ("CREATE_MESSAGE", sentence(cue.message), cue.category)
-    if cue.semester:
-        yield ("CREATE_NEW_SEMESTER_MESSAGE", sentence(cue.semester))
+    if cue.new_term:
+        yield ("CREATE_NEW_SEMESTER_MESSAGE", sentence(cue.new_term))
     if cue.tutorial:
         yield ("CREATE_TUTO_MESSAGE", cue.tutorial, sentence(cue.text))
     if cue.highlight:

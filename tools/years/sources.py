@@ -87,7 +87,7 @@ class Cue:
     note: str = ""
     message: str = ""
     category: str = ""
-    semester: str = ""
+    new_term: str = ""
     tutorial: str = ""
     text: str = ""
     highlight: str = ""
