@@ -1,6 +1,7 @@
 #include "years/Dates.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <regex>
