@@ -33,6 +33,9 @@ def calendar_lines(year: Year) -> Iterator[str]:
         "Obligations": activities.obligation_events(year),
         "When each activity is open": activities.opening_events(year),
         "Endings": endings.ending_events(year),
+        "Idle gauges emptied when the student can be back at work, for the cues that ask whether it idled since": (
+            cues.idle_gauge_events(year)
+        ),
     }
     yield start_tag("calendar", {"nbDays": YEAR_DAYS, "millisecondsPerDay": year.difficulty.day_ms})
     for title, events in chapters.items():

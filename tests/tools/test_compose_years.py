@@ -35,6 +35,7 @@ class ComposeYears(unittest.TestCase):
         values = {
             **{f"wishes {status}": (0, 1, 2) for status in ("PANIC", "CONFIRMED", "ACCEPTED_BUT", "REFUSED")},
             **{"bac": (9.99, 10, 15), "Dossier": (0, 0.2, 1), "domain stars": (1, 2, 3), "type stars": (1, 2, 3)},
+            endings.TIRED_MEMORY: (0, 1),
         }
         for year in YEARS[: len(PLAN.difficulties)]:
             last_day = [event for event in endings.ending_events(year) if event.span.first == PLAN.endings.last_day]
@@ -42,6 +43,40 @@ class ComposeYears(unittest.TestCase):
                 measures = dict(zip(values, combination))
                 fired = [event for event in last_day if all(holds(test, measures) for test in event.conditions)]
                 self.assertEqual(len(fired), 1, measures)
+
+    def test_the_ending_names_the_cause_that_applies(self) -> None:
+        # Each case differs from a year that passed the bac with a confirmed dream place and never ran out of energy.
+        usual = {
+            **{f"wishes {status}": 0 for status in ("PANIC", "ACCEPTED_BUT", "REFUSED")},
+            **{"wishes CONFIRMED": 1, "bac": 12, "Dossier": 1, "domain stars": 3, "type stars": 3},
+            endings.TIRED_MEMORY: 1,
+        }
+        tired, unplaced = {endings.TIRED_MEMORY: 0}, {"wishes CONFIRMED": 0}
+        cases = [
+            ({"bac": 9, "wishes PANIC": 1, **unplaced}, "exam_failed"),
+            ({"bac": 9, **tired}, "exam_failed_tired"),
+            ({"bac": 9, "wishes ACCEPTED_BUT": 1, **unplaced}, "exam_failed"),
+            ({"wishes PANIC": 1, **unplaced}, "renounced"),
+            ({"wishes ACCEPTED_BUT": 1, **unplaced, **tired}, "held"),
+            ({"wishes REFUSED": 2, **unplaced}, "refused"),
+            (unplaced, "too_ambitious"),
+            ({**unplaced, **tired}, "too_ambitious_tired"),
+            ({"Dossier": 0.2, **unplaced, **tired}, "no_file"),
+            ({"domain stars": 2}, "wrong_domain"),
+        ]
+        hard = YEARS[len(PLAN.difficulties) - 1]
+        last_day = [event for event in endings.ending_events(hard) if event.span.first == PLAN.endings.last_day]
+        for change, ending in cases:
+            measures = usual | change
+            fired = [event.action[-1] for event in last_day if all(holds(test, measures) for test in event.conditions)]
+            self.assertEqual(fired, [hard.wording.sentence(PLAN.endings.texts[ending])], change)
+
+    def test_a_place_in_the_wrong_domain_is_told_every_domain_that_the_level_accepts(self) -> None:
+        persona = PERSONAS[0]
+        for difficulty, named in zip(PLAN.difficulties[1:], ([True, True, True], [True, False, False])):
+            text = Wording(persona, difficulty).sentence(PLAN.endings.texts["wrong_domain"])
+            self.assertEqual([f" en {domain}" in text for domain in persona.domains], named, difficulty.name)
+            self.assertEqual(text.count(" ou en "), 1 if named.count(True) > 1 else 0, text)
 
     def test_there_is_something_to_read_at_least_every_eight_days(self) -> None:
         for year in YEARS:
@@ -93,6 +128,30 @@ class ComposeYears(unittest.TestCase):
             self.assertEqual(added.action[3], str(year.last_day(salon)))
             said = year.wording.sentence("{end_salon}").replace("\N{NO-BREAK SPACE}", " ")
             self.assertEqual(said, days.date(year.last_day(salon)))
+
+    def test_days_are_named_with_an_offset_or_given_as_numbers(self) -> None:
+        table = days.Days({"phase_1": 250, "list_closes": 207})
+        cases = [("phase_1", 250), ("phase_1 - 2", 248), ("list_closes + 1", 208), (12, 12)]
+        self.assertEqual([table.day(value) for value, _ in cases], [day for _, day in cases])
+        for wrong in ("phase_2", "phase_1 -2", "phase_1 + x", ""):
+            with self.assertRaises(ValueError, msg=wrong):
+                table.day(wrong)
+        self.assertEqual(table.placeholders()["date_list_closes"], "27 mars")
+        self.assertEqual(table.placeholders()["month_phase_1"], "mai")
+
+    def test_an_errand_task_ends_on_the_day_that_its_activity_closes(self) -> None:
+        for year in YEARS:
+            closing = {
+                event.action[1]: event.span.first - 1
+                for event in activities.opening_events(year)
+                if event.action[0] == "UNABLE_ACTIVITY" and not event.conditions
+            }
+            added = [event.action for event in cues.task_events(year) if event.action[0] == "ADD_CHECKLIST_EVENT"]
+            ends = {action[-1]: int(action[3]) for action in added}
+            self.assertEqual(ends["checklist_dossier"], closing["Dossier"], year.difficulty.name)
+            self.assertEqual(ends["checklist_dossier"], PLAN.days.day("file_closes"))
+            self.assertEqual(ends["checklist_inscription"], closing["Inscription"])
+            self.assertEqual(ends["checklist_conseillere"], closing["Conseillère"], year.difficulty.name)
 
     def test_dates_fall_as_on_the_dashboard_and_read_in_french(self) -> None:
         dates = [days.date(day) for day in (135, 181, 210, 270)]

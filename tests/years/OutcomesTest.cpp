@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <optional>
 
 #include "support/CapturedLog.h"
 #include "years/Levels.h"
 #include "years/players/Habits.h"
 #include "years/players/Player.h"
+#include "years/players/Seat.h"
 
 namespace velmora::years {
 namespace {
@@ -110,6 +112,73 @@ TEST_P(EveryYear, DriftingStillComesToOneEnd) {
     const auto seed = static_cast<unsigned>(persona().front() + persona().back()) * 3 + difficulty();
     const auto answer = [seed](const Memory& memory) { return static_cast<Answer>((seed + memory.proposals) % 4); };
     EXPECT_THAT(playAs({.spendDay = drift(seed), .wishes = dreamToSafe, .answer = answer}).text, HasSubstr(persona()));
+}
+
+constexpr std::string_view WINTER_HOLIDAYS = "Vacances d’hiver";
+/// The file is left until this day, and then the student does nothing else: begun this late, it takes longer than
+/// the eight days before the winter holidays, which break it off.
+constexpr int FILE_BEGUN_ON = 160;
+/// The student cannot be back at work before the second day after a holiday, and the glow comes once it has idled two
+/// more: four days, and up to two more as a calendar that turns a page each second shows them at 900 ms a day. The
+/// bubble comes once those before it in the queue have been said, which on the faster calendars can take a week.
+constexpr int GLOWS_WITHIN_DAYS = 6;
+constexpr int SAID_WITHIN_DAYS = 12;
+
+/// What a year showed once the winter holidays were over.
+struct AfterTheHolidays {
+    int lastHolidayDay = -1;
+    std::optional<double> fileWhenBack;  ///< From the game's model, to check that the file was indeed broken off.
+    std::optional<int> glowedOn;         ///< The first day on which the file's box glowed.
+    std::optional<Said> recall;          ///< The first bubble after the holidays that speaks of the file left off.
+};
+
+double completionOf(const headless::GameState& model, std::string_view activity) {
+    for (const auto& shown : model.activities) {
+        if (shown.name == activity) return shown.completion.value_or(0);
+    }
+    return 0;
+}
+
+bool recallsTheFile(const Said& said) {
+    return said.text.find("dossier") != std::string::npos && said.text.find("attend") != std::string::npos;
+}
+
+// A holiday stops the file with everything else, and a player who does not see it may leave it there: a bubble and
+// a glow call them back to it within days, and say nothing to one who went back to work at once.
+TEST_P(EveryYear, AFileBrokenOffByTheHolidaysIsRecalledOnlyToAStudentLeftIdle) {
+    for (const bool idles : {true, false}) {
+        AfterTheHolidays seen;
+        const auto beforeTheFile = planWithout({"Dossier"});
+        const auto onlyTheFile = keepAt("Dossier");
+        const auto fileFirst = planFirst("Dossier");
+        const auto spendDay = [&](Seat& seat, const Memory& memory) {
+            const Hud hud = seat.hud();
+            if (hud.running == WINTER_HOLIDAYS) seen.lastHolidayDay = hud.day;
+            if (seen.lastHolidayDay < 0)
+                return hud.day < FILE_BEGUN_ON ? beforeTheFile(seat, memory) : onlyTheFile(seat, memory);
+            // Looking at the calendar, a player sees the holidays end a little late: one who idles does nothing from
+            // their start on, and one who works goes on trying.
+            if (idles && !seen.glowedOn && seat.glows("Dossier")) seen.glowedOn = hud.day;
+            if (hud.running != WINTER_HOLIDAYS && !seen.fileWhenBack)
+                seen.fileWhenBack = completionOf(seat.model(), "Dossier");
+            const auto recall = std::ranges::find_if(memory.said, [&seen](const Said& said) {
+                return said.day > seen.lastHolidayDay && recallsTheFile(said);
+            });
+            if (!seen.recall && recall != memory.said.end()) seen.recall = *recall;
+            if (!idles || (seen.recall && seen.glowedOn)) fileFirst(seat, memory);
+        };
+        playAs({.spendDay = spendDay, .wishes = dreamToSafe});
+        ASSERT_TRUE(seen.fileWhenBack);
+        ASSERT_GT(*seen.fileWhenBack, 0) << "the file was not begun before the holidays";
+        ASSERT_LT(*seen.fileWhenBack, 1) << "the file was done before the holidays";
+        if (idles) {
+            ASSERT_TRUE(seen.glowedOn && seen.recall) << "left idle after the holidays, and not recalled";
+            EXPECT_LE(*seen.glowedOn - seen.lastHolidayDay, GLOWS_WITHIN_DAYS);
+            EXPECT_LE(seen.recall->day - seen.lastHolidayDay, SAID_WITHIN_DAYS);
+        } else {
+            EXPECT_FALSE(seen.recall) << "back at work, and recalled on day " << seen.recall->day;
+        }
+    }
 }
 
 class EasyYear : public Year {};

@@ -3,6 +3,7 @@
 from collections.abc import Iterator, Sequence
 from dataclasses import dataclass
 
+from .days import Span
 from .script import Condition, Event, boolean, on
 from .sources import Difficulty
 from .year import Year
@@ -35,11 +36,28 @@ def ending_tree(difficulty: Difficulty) -> Question:
         placed = Question(f"type stars < {difficulty.type_stars}", Ending("wrong_type"), placed)
     if difficulty.domain_stars > 1:
         placed = Question(f"domain stars < {difficulty.domain_stars}", Ending("wrong_domain"), placed)
-    no_proposal = Question("Dossier <= 0.2", Ending("no_file"), Ending("too_ambitious"))
+    no_proposal = Question("Dossier <= 0.2", Ending("no_file"), told_to_sleep_if_tired("too_ambitious"))
     no_place = Question("wishes REFUSED > 0", Ending("refused"), no_proposal)
     unconfirmed = Question("wishes ACCEPTED_BUT > 0", Ending("held", victory=True), no_place)
     passed = Question("wishes CONFIRMED > 0", placed, unconfirmed)
-    return Question("wishes PANIC > 0", Ending("renounced"), Question("bac < 10", Ending("exam_failed"), passed))
+    # Without the bac no wish holds, whatever was answered: the exam is the cause to name, and nothing about wishes.
+    renouncing = Question("wishes PANIC > 0", Ending("renounced"), passed)
+    return Question("bac < 10", told_to_sleep_if_tired("exam_failed"), renouncing)
+
+
+# Rentrée is over within the first week and never runs again, so its full gauge is free to remember one fact: it is
+# emptied on the first day on which the student is found out of energy.
+TIRED_MEMORY = "Rentrée"
+TIRED = Condition(TIRED_MEMORY, "<", 1)
+
+
+def told_to_sleep_if_tired(ending: str) -> Question:
+    return Question(f"{TIRED.subject} {TIRED.operator} {TIRED.value:g}", Ending(f"{ending}_tired"), Ending(ending))
+
+
+def memory_events(year: Year) -> Iterator[Event]:
+    endings = year.plan.endings
+    yield Event(Span(*endings.tired_days), ("RESET_ACTIVITY", TIRED_MEMORY), [Condition.parse(endings.tired_when)])
 
 
 def branch_events(year: Year, day: int, node: Question | Ending, path: Sequence[Condition]) -> Iterator[Event]:
@@ -63,6 +81,7 @@ def feedback_events(year: Year, day: int) -> Iterator[Event]:
 
 def ending_events(year: Year) -> Iterator[Event]:
     endings = year.plan.endings
+    yield from memory_events(year)
     yield from branch_events(year, endings.no_wish_day, Ending("no_wish"), [Condition.parse("wishes VALIDATED == 0")])
     yield from feedback_events(year, endings.last_day - 1)
     yield from branch_events(year, endings.last_day, ending_tree(year.difficulty), [])

@@ -7,6 +7,8 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
+from .days import Days
+
 YEAR_DAYS = 317
 
 
@@ -66,8 +68,8 @@ class Category:
 class Task:
     id: str
     title: str
-    days: Sequence[int]
     done: str
+    days: Sequence[int] = ()  # none for the season of the activity that `done` tests
     until: int = 0
     up_to: str = ""
 
@@ -78,13 +80,14 @@ class Cue:
     days: Sequence[int] = ()
     every: int = 0
     daily: bool = False
+    after_obligations: int = 0
     when: Sequence[str] = ()
     up_to: str = ""
     say: str = ""
     note: str = ""
     message: str = ""
     category: str = ""
-    semester: str = ""
+    new_term: str = ""
     tutorial: str = ""
     text: str = ""
     highlight: str = ""
@@ -95,6 +98,8 @@ class Cue:
 class Endings:
     no_wish_day: int
     last_day: int
+    tired_when: str
+    tired_days: Sequence[int]
     texts: dict[str, str]
     stars: dict[str, Any]
 
@@ -103,6 +108,7 @@ class Endings:
 class Plan:
     """What all 24 years share."""
 
+    days: Days
     difficulties: Sequence[Difficulty]
     categories: Sequence[Category]
     tasks: Sequence[Task]
@@ -129,6 +135,8 @@ class Persona:
     female: bool
     domains: Sequence[str]
     formation_types: Sequence[str]
+    domain_stars: Sequence[int]
+    type_stars: Sequence[int]
     hobby: str
     lines: dict[str, str | list[str]]
     diary: dict[str, str]
@@ -144,18 +152,38 @@ def read_toml(path: Path) -> dict[str, Any]:
 
 
 def read_plan(folder: Path) -> Plan:
+    days = Days(read_toml(folder / "days.toml")["days"])
     categories = []
     for table in read_toml(folder / "activities.toml")["category"]:
-        activities = [Activity(**activity) for activity in table.pop("activity", [])]
+        activities = [Activity(**with_days(activity, days)) for activity in table.pop("activity", [])]
         categories.append(Category(activities=activities, **table))
     chapters = read_toml(folder / "calendar.toml")["chapter"]
     return Plan(
+        days=days,
         difficulties=[read_difficulty(table) for table in read_toml(folder / "difficulties.toml")["difficulty"]],
         categories=categories,
-        tasks=[Task(**table) for table in read_toml(folder / "checklist.toml")["task"]],
-        chapters={chapter["title"]: [Cue(**cue) for cue in chapter["cue"]] for chapter in chapters},
-        endings=Endings(**read_toml(folder / "endings.toml")),
+        tasks=[Task(**with_days(table, days)) for table in read_toml(folder / "checklist.toml")["task"]],
+        chapters={chapter["title"]: [Cue(**with_days(cue, days)) for cue in chapter["cue"]] for chapter in chapters},
+        endings=Endings(**with_days(read_toml(folder / "endings.toml"), days)),
     )
+
+
+DAY_KEYS = ("day", "until", "no_wish_day", "last_day")
+SPAN_KEYS = ("days", "tired_days")
+
+
+def with_days(table: dict[str, Any], days: Days) -> dict[str, Any]:
+    """The record with the days that it names by their numbers."""
+    resolved = dict(table)
+    for key in DAY_KEYS:
+        if key in resolved:
+            resolved[key] = days.day(resolved[key])
+    for key in SPAN_KEYS:
+        if key in resolved:
+            resolved[key] = days.span(resolved[key])
+    if "seasons" in resolved:
+        resolved["seasons"] = [days.span(season) for season in resolved["seasons"]]
+    return resolved
 
 
 def read_difficulty(table: dict[str, Any]) -> Difficulty:
@@ -177,6 +205,8 @@ def read_personas(folder: Path, tables: Path) -> list[Persona]:
                 female=student.findtext("civil") != "Mr",
                 domains=[(node.text or "").lower() for node in student.iter("preferredDomain")],
                 formation_types=[in_a_sentence[node.text] for node in student.iter("preferredFormationType")],
+                domain_stars=[int(node.get("stars", 1)) for node in student.iter("preferredDomain")],
+                type_stars=[int(node.get("stars", 1)) for node in student.iter("preferredFormationType")],
                 surprises=[Surprise(**surprise) for surprise in table.pop("surprise")],
                 strengths=table.pop("strengths", {}),
                 **table,

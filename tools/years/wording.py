@@ -1,6 +1,7 @@
 """Fills a text in for one student and sets it in French typography."""
 
 import re
+from collections.abc import Sequence
 from itertools import cycle
 
 from .sources import Difficulty, Persona
@@ -23,6 +24,11 @@ class Wording:
             "goal": difficulty.goal,
             **{f"domain_{rank}": domain for rank, domain in enumerate(persona.domains, 1)},
             **{f"type_{rank}": phrase for rank, phrase in enumerate(persona.formation_types, 1)},
+            # What the level's goal accepts: the domains and the formation types that have enough stars.
+            "aimed_domains": either(
+                [f"en {domain}" for domain in persona.domains], persona.domain_stars, difficulty.domain_stars
+            ),
+            "aimed_types": either(persona.formation_types, persona.type_stars, difficulty.type_stars),
             **persona.lines,
             **(dates or {}),
         }
@@ -41,3 +47,9 @@ class Wording:
         if key not in self._values:
             raise ValueError(f"{self._persona.name} has no line '{key}'")
         return next(self._values[key])
+
+
+def either(choices: Sequence[str], stars: Sequence[int], least: int) -> str:
+    """The choices that have at least so many stars, as a sentence offers them: "a", "a ou b", "a, b ou c"."""
+    chosen = [choice for choice, count in zip(choices, stars) if count >= least]
+    return " ou ".join([", ".join(chosen[:-1]), chosen[-1]] if len(chosen) > 1 else chosen)

@@ -20,7 +20,7 @@ class Year:
         self.activities = [activity for category in plan.categories for activity in category.activities]
         # `{end_<scene>}` names the last day of an activity's last season, which the harder levels bring forward.
         ends = {f"end_{activity.scene}": date(self.last_day(activity)) for activity in self.activities}
-        self.wording = Wording(persona, difficulty, ends)
+        self.wording = Wording(persona, difficulty, ends | plan.days.placeholders())
         self.obligations = [self.span_of(activity) for activity in self.activities if activity.type == "OBLIGATION"]
         # The student's own, then those that make the harder levels harder.
         self.surprises: list[Surprise] = [*persona.surprises, *difficulty.surprise]

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <utility>
 
-#include "constants/Months.h"
 #include "platform/symbols/SymbolSpace.h"
 #include "presentation/Lookups.h"
+#include "presentation/dashboard/DayDate.h"
 #include "simulation/components/ChecklistEvent.h"
 #include "views/viewComponents/DashboardViews.h"
 
@@ -17,23 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr double ROW_PITCH = ChecklistTask::HEIGHT + 5;
-
-/// Day 75 is "15 Novembre", day 330 "1 Août" and day 360 "1 Septembre" again.
-std::string dateText(std::uint32_t day) {
-    constexpr std::uint32_t APRIL = 7;
-    constexpr std::uint32_t JUNE = 9;
-
-    std::uint32_t month = day / Months::DAYS_PER_MONTH;
-    std::uint32_t dayOfMonth = day % Months::DAYS_PER_MONTH;
-    if (dayOfMonth == 0) {
-        // Two of the procedure's deadlines fall on the last day of March and of May.
-        const std::uint32_t inYear = month % Months::NAMES.size();
-        const bool deadline = inYear == APRIL || inYear == JUNE;
-        dayOfMonth = deadline ? 31 : 1;
-        if (deadline) --month;
-    }
-    return std::to_string(dayOfMonth) + " " + std::string(Months::name(month));
-}
 
 auto rankOf(const ChecklistTask& row, const ChecklistEvent& event) {
     constexpr std::array ORDER = {ChecklistTask::WARNING, ChecklistTask::NORMAL, ChecklistTask::DONE,
@@ -109,7 +92,7 @@ void ChecklistSystem::take(ruxa::Entity& entity) {
     const auto event = entity.getSharedComponent<ChecklistEvent>();
     const auto row = symbols_.create<ChecklistTask>("ChecklistTask");
     row->setLabel(event->text);
-    row->setDates("du " + dateText(event->dateStart) + " au " + dateText(event->dateEnd));
+    row->setDates("du " + dateOfDay(event->dateStart) + " au " + dateOfDay(event->dateEnd));
     row->checkOff();
     checklistVec_.push_back({event, row});
     entity.deleteMe();

@@ -41,19 +41,21 @@ bool takeUp(Seat& seat, const Hud& hud, const Names& activities) {
     return open.has_value();
 }
 
-Names dutiesLeft(const Memory& memory, const Names& leftOut) {
+Names dutiesLeft(const Memory& memory, const Names& leftOut, std::string_view first = "") {
     Names duties(DUTIES.begin(), DUTIES.end());
+    if (!first.empty())
+        std::stable_partition(duties.begin(), duties.end(), [first](auto duty) { return duty == first; });
     if (memory.wishesMade) std::erase(duties, "Vœux");
     for (const std::string_view activity : leftOut) std::erase(duties, activity);
     return duties;
 }
 
-void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
+void plan(Seat& seat, const Memory& memory, const Names& leftOut, std::string_view first = "") {
     const Hud hud = seat.hud();
     if (isResting(hud, memory.timetable)) return;
     if (hud.energy < LOW_ENERGY && takeUp(seat, hud, {"Dormir"})) return;
     if (hud.mood < LOW_MOOD && takeUp(seat, hud, {"Sortir", "Sport"})) return;
-    takeUp(seat, hud, dutiesLeft(memory, leftOut));
+    takeUp(seat, hud, dutiesLeft(memory, leftOut, first));
 }
 
 /// The admission note that the reports shown so far give, before S'INFORMER is complete.
@@ -90,6 +92,14 @@ void neverRest(Seat& seat, const Memory& memory) {
 
 std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
     return [leftOut = std::move(activities)](Seat& seat, const Memory& memory) { plan(seat, memory, leftOut); };
+}
+
+std::function<void(Seat&, const Memory&)> planFirst(std::string_view activity) {
+    return [activity](Seat& seat, const Memory& memory) { plan(seat, memory, {}, activity); };
+}
+
+std::function<void(Seat&, const Memory&)> keepAt(std::string_view activity) {
+    return [activity](Seat& seat, const Memory& /*memory*/) { takeUp(seat, seat.hud(), {activity}); };
 }
 
 std::function<void(Seat&, const Memory&)> registerFrom(int day) {

@@ -16,6 +16,10 @@ void planWell(Seat& seat, const Memory& memory);
 void neverRest(Seat& seat, const Memory& memory);
 /// Plans well, but leaves these activities out.
 std::function<void(Seat&, const Memory&)> planWithout(std::vector<std::string_view> activities);
+/// Plans well, but takes up this activity before every other errand whenever it is open.
+std::function<void(Seat&, const Memory&)> planFirst(std::string_view activity);
+/// Keeps the student at this activity whenever it is open, and does nothing else, not even rest.
+std::function<void(Seat&, const Memory&)> keepAt(std::string_view activity);
 /// Plans well, but leaves Inscription, and so the wishes and the Dossier that wait for it, until this day.
 std::function<void(Seat&, const Memory&)> registerFrom(int day);
 /// Plans well, but makes its wishes only once the second report is out, so as to aim just beyond it, and leaves

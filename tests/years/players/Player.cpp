@@ -48,10 +48,18 @@ private:
 
     void liveOn() {
         const Hud hud = seat_.hud();
+        listen(hud.day);
         const bool newDay = std::exchange(lastDay_, hud.day) != hud.day;
         const bool stopped = !std::exchange(lastRunning_, hud.running).empty() && hud.running.empty();
         if ((newDay || stopped) && player_.spendDay) player_.spendDay(seat_, memory());
         seat_.wait();
+    }
+
+    void listen(int day) {
+        std::string bubble = seat_.read("bulle/text");
+        if (!bubble.empty() && (memory().said.empty() || memory().said.back().text != bubble)) {
+            memory().said.push_back({.day = day, .text = std::move(bubble)});
+        }
     }
 
     void handleWindow() {

@@ -12,11 +12,18 @@ namespace velmora::years {
 
 class Seat;
 
+/// A speech bubble, and the day on which it first showed.
+struct Said {
+    int day = 0;
+    std::string text;
+};
+
 /// What a player remembers of the year so far.
 struct Memory {
     std::vector<Place> places;  ///< From the content tables: all that the persona may wish for.
     Timetable timetable;        ///< From the content tables too: the activities of the year.
     std::string messages;       ///< Every pop-up that was shown, one after the other.
+    std::vector<Said> said;     ///< Every bubble that the student said, in turn.
     std::vector<double> reports;
     int grade = 0;  ///< The one chosen at the start.
     bool wishesMade = false;

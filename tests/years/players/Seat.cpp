@@ -144,6 +144,15 @@ std::optional<std::string> Seat::followHighlight() {
     return std::nullopt;
 }
 
+bool Seat::glows(std::string_view activity) {
+    openCategory(timetable_.categoryOf(activity));
+    const std::vector<Box> boxes = boxesShown();
+    const Box* box = boxLabelled(boxes, activity);
+    const bool glowing = box && box->glowing;
+    closeCategory();
+    return glowing;
+}
+
 std::vector<std::string> Seat::readChecklist() {
     std::vector<std::string> titles;
     if (!driver_.press("dashboard_button")) return titles;

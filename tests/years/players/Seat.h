@@ -49,6 +49,8 @@ public:
     /// Opens a category that glows, and answers the activity that glows in it and can be chosen. Closes the category
     /// when there is none.
     std::optional<std::string> followHighlight();
+    /// Whether the activity's box glows, in its category opened to look and closed again.
+    bool glows(std::string_view activity);
     /// Opens the dashboard, and answers the titles of the tasks still to do, from the top.
     std::vector<std::string> readChecklist();
 
