@@ -11,6 +11,11 @@ BROWSER_PACKAGES=(chromium)
 # Where the installation writes what it does: some thousands of lines that only matter when it fails.
 INSTALL_LOG=build/install.log
 
+# plural COUNT WORD: "1 package", "2 packages".
+plural() {
+    if [ "$1" = 1 ]; then echo "$1 $2"; else echo "$1 $2s"; fi
+}
+
 is_installed() {
     [ "$(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
 }
@@ -55,5 +60,5 @@ install_missing() {
         tail -n 15 "$INSTALL_LOG" >&2
         return 1
     fi
-    echo "done, $(grep -c '^Setting up ' "$INSTALL_LOG") packages in all." >&2
+    echo "done, $(plural "$(grep -c '^Setting up ' "$INSTALL_LOG")" package) in all." >&2
 }
