@@ -165,8 +165,8 @@ void WishesController::drawPanel(int line, const WishSituation& situation) const
 
     const bool answering = open && situation.answerable;
     for (const Answer& each : ANSWERS) fill::visible(panel, each.button, answering);
-    // The panel's frame words what « Oui, mais » does on this line, in this phase.
-    fill::visible(panel, "acceptButNote", answering);
+    // The panel's frame words what « Oui, mais » and « Non, mais » do on this line, in this phase.
+    for (const auto note : {"acceptButNote", "refuseNote"}) fill::visible(panel, note, answering);
     for (const auto name : {BTN_VALIDATE, BTN_DELETE})
         fill::visible(panel, name, open && situation.status == Wish::UNSET);
     for (const auto name : {BTN_WISH_ORDER_UP, BTN_WISH_ORDER_DOWN})

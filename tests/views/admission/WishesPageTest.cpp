@@ -94,7 +94,8 @@ TEST_F(WishesPage, TheLastLineLooksAndOffersWhatItsStatusAllows) {
     }
 }
 
-// The three answers and renouncing are offered alike; only the frame says what holding the place means there.
+// The three answers and renouncing are offered alike; only the frame says what holding or refusing the place means
+// there.
 TEST_F(WishesPage, TheAnswerPanelTellsTheTopLineAndTheLastPhaseApart) {
     using enum Wish::Status;
     const struct {
@@ -116,6 +117,7 @@ TEST_F(WishesPage, TheAnswerPanelTellsTheTopLineAndTheLastPhaseApart) {
         EXPECT_EQ(label(panel(last)), c.frame);
         EXPECT_EQ(buttons(last), "accept acceptBut refuse panic");
         EXPECT_TRUE(visible(panel(last) + "/acceptButNote"));
+        EXPECT_TRUE(visible(panel(last) + "/refuseNote"));
     }
 }
 
