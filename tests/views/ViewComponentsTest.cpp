@@ -138,7 +138,8 @@ TEST_F(ViewComponents, ATextOfOneLineMovesBesideItsNeighbour) {
 // A message that the log's tighter letters would fit on one line was judged before them, and keeps the place of two.
 TEST_F(ViewComponents, ALogRowJudgesItsLengthBeforeTighteningItsLetters) {
     const auto linesOf = [this](const std::string& text, double spacing) {
-        auto& probe = make<ImportantFact>("ImportantFact")->child<TextField>("message");
+        const auto row = make<ImportantFact>("ImportantFact");
+        auto& probe = row->child<TextField>("message");
         probe.setLetterSpacing(spacing);
         probe.setText(text);
         return probe.numLines();
