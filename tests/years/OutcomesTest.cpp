@@ -184,6 +184,43 @@ TEST_P(LateRegistration, CostsInProportionAndIsNoCliff) {
     }
 }
 
+/// Whether a wish ranked above the first proposal was proposed afterwards, which only a later phase can do.
+bool aBetterRankedWishCame(const Memory& memory) {
+    return std::ranges::any_of(memory.proposedLines, [&memory](int line) { return line < memory.proposedLines.front(); });
+}
+
+/// Follows the Journal to the letter, holds its first proposal with « Oui, mais », and then works on or rests.
+Player holdingAndWorking(bool worksOn) {
+    return {.spendDay = holdOn(worksOn), .wishes = asTheJournalAdvises, .answer = holdForBetter, .readsTheJournal = true};
+}
+
+// The game tells the student that a wish refused now may come later if the grades rise. For one who wishes as the
+// Journal advises and holds the first proposal, that must come true in a third to a half of the years when working
+// on, and clearly less often when resting; work never makes it less likely.
+TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishInAThirdToAHalfOfTheYears) {
+    int working = 0, resting = 0;
+    for (const Difficulty difficulty : {EASY, MEDIUM, HARD}) {
+        for (const std::string& persona : PERSONAS) {
+            const Outcome worker = playAs(holdingAndWorking(true), persona, difficulty);
+            const Outcome rester = playAs(holdingAndWorking(false), persona, difficulty);
+            ASSERT_FALSE(worker.memory.proposedLines.empty()) << persona << " " << difficulty << ": " << worker.text;
+            ASSERT_FALSE(rester.memory.proposedLines.empty()) << persona << " " << difficulty << ": " << rester.text;
+            const bool workPaid = aBetterRankedWishCame(worker.memory);
+            const bool restPaid = aBetterRankedWishCame(rester.memory);
+            EXPECT_TRUE(workPaid || !restPaid) << persona << " " << difficulty;
+            working += workPaid ? 1 : 0;
+            resting += restPaid ? 1 : 0;
+            std::cout << persona << " " << difficulty << ": working " << (workPaid ? "better" : "same") << ", resting "
+                      << (restPaid ? "better" : "same") << "\n";
+        }
+    }
+    std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting
+              << " resting\n";
+    EXPECT_GE(working, 8);
+    EXPECT_LE(working, 12);
+    EXPECT_LE(resting, working / 2);
+}
+
 class HardYear : public Year {};
 INSTANTIATE_TEST_SUITE_P(Play, HardYear, everyPersonaAt(HARD), LevelTest::nameOf);
 

@@ -22,6 +22,12 @@ constexpr int DAYS_BETWEEN_LOOKS = 4;
 constexpr std::array<std::string_view, 9> DUTIES = {
     "Inscription", "Vœux", "Conseillère", "Salon", "Portes ouvertes", "Dossier", "Recherches", "Cours", "Réviser"};
 
+/// What a student who holds a place leaves off when resting.
+const Names WORK = {"Cours", "Réviser", "Recherches"};
+
+/// How the Journal's lines of advice begin, the best-ranked first.
+constexpr std::array<std::string_view, 3> ADVICE = {"Vœu de rêve", "Vœu solide", "Vœu de sécurité"};
+
 /// A word of each task's title, and the activity that it calls for.
 constexpr std::pair<std::string_view, std::string_view> TASK_WORDS[] = {
     {"Cours", "Cours"},    {"Réviser", "Réviser"}, {"conseillère", "Conseillère"}, {"recherches", "Recherches"},
@@ -56,6 +62,25 @@ void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
     takeUp(seat, hud, dutiesLeft(memory, leftOut));
 }
 
+/// A formation type as a line of advice may name it: without what the search's menu adds in parentheses.
+std::string_view shortName(std::string_view formationType) {
+    return formationType.substr(0, formationType.find(" ("));
+}
+
+/// The one place whose school, formation type and domain the line names, as the search shows them.
+Place placeNamedBy(const Memory& memory, std::string_view line) {
+    std::vector<Place> named;
+    for (const Place& place : memory.places) {
+        if (line.find(place.school) != std::string_view::npos && line.find(place.domain) != std::string_view::npos &&
+            line.find(shortName(place.formationType)) != std::string_view::npos)
+            named.push_back(place);
+    }
+    if (named.size() != 1) {
+        throw std::runtime_error(std::to_string(named.size()) + " places answer the advice " + std::string(line));
+    }
+    return named.front();
+}
+
 /// The admission note that the reports shown so far give, before S'INFORMER is complete.
 int noteOfTheReports(const Memory& memory) {
     if (memory.reports.empty()) throw std::runtime_error("no report yet");
@@ -78,8 +103,7 @@ std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed) {
         Names leftOut;
         if (memory.reports.size() < 2) leftOut.emplace_back("Vœux");
         if (memory.proposals == 0) leftOut.emplace_back("Recherches");
-        if (!worksOnceProposed && memory.proposals > 0)
-            leftOut.insert(leftOut.end(), {"Cours", "Réviser", "Recherches"});
+        if (!worksOnceProposed && memory.proposals > 0) leftOut.insert(leftOut.end(), WORK.begin(), WORK.end());
         plan(seat, memory, leftOut);
     };
 }
@@ -95,6 +119,12 @@ std::function<void(Seat&, const Memory&)> planWithout(Names activities) {
 std::function<void(Seat&, const Memory&)> registerFrom(int day) {
     return [day](Seat& seat, const Memory& memory) {
         plan(seat, memory, seat.hud().day < day ? Names{"Inscription"} : Names{});
+    };
+}
+
+std::function<void(Seat&, const Memory&)> holdOn(bool keepsWorking) {
+    return [keepsWorking](Seat& seat, const Memory& memory) {
+        plan(seat, memory, keepsWorking || memory.proposals == 0 ? Names{} : WORK);
     };
 }
 
@@ -170,6 +200,25 @@ std::vector<Place> asAdvised(const Memory& memory) {
         if (std::none_of(onePerSchool.begin(), onePerSchool.end(), sameSchool)) onePerSchool.push_back(place);
     }
     return onePerSchool;
+}
+
+std::vector<Place> asTheJournalAdvises(const Memory& memory) {
+    std::vector<Place> wishes;
+    for (const std::string_view advice : ADVICE) {
+        const auto line = std::ranges::find_if(memory.journal, [advice](const std::string& said) {
+            return said.starts_with(advice);
+        });
+        if (line == memory.journal.end()) throw std::runtime_error("the Journal never said " + std::string(advice));
+        wishes.push_back(placeNamedBy(memory, *line));
+    }
+    return wishes;
+}
+
+Answer holdForBetter(const Memory& memory) {
+    const int held = memory.proposedLines.front();
+    const int offered = memory.proposedLines.back();
+    if (memory.proposals == 0 || offered == held) return Answer::YES_BUT;
+    return offered < held ? Answer::YES : Answer::NO_BUT;
 }
 
 }  // namespace velmora::years::habits

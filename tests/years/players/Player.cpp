@@ -17,6 +17,7 @@ namespace {
 constexpr int LAST_DAY = 317;
 /// Several times what the slowest year takes.
 constexpr int MAX_TURNS = 10'000;
+constexpr int DAYS_BETWEEN_READS = 4;
 
 /// One year in progress: it reacts to whichever screen is up.
 class Playthrough {
@@ -52,6 +53,8 @@ private:
         const Hud hud = seat_.hud();
         const bool newDay = std::exchange(lastDay_, hud.day) != hud.day;
         const bool stopped = !std::exchange(lastRunning_, hud.running).empty() && hud.running.empty();
+        if (newDay && player_.readsTheJournal && !memory().wishesMade && hud.day % DAYS_BETWEEN_READS == 0)
+            if (std::vector<std::string> lines = seat_.readJournal(); !lines.empty()) memory().journal = std::move(lines);
         if ((newDay || stopped) && player_.spendDay) player_.spendDay(seat_, memory());
         seat_.wait();
     }
