@@ -186,12 +186,14 @@ TEST_P(LateRegistration, CostsInProportionAndIsNoCliff) {
 
 /// Whether a wish ranked above the first proposal was proposed afterwards, which only a later phase can do.
 bool aBetterRankedWishCame(const Memory& memory) {
-    return std::ranges::any_of(memory.proposedLines, [&memory](int line) { return line < memory.proposedLines.front(); });
+    return std::ranges::any_of(memory.proposedLines,
+                               [&memory](int line) { return line < memory.proposedLines.front(); });
 }
 
 /// Follows the Journal to the letter, holds its first proposal with « Oui, mais », and then works on or rests.
 Player holdingAndWorking(bool worksOn) {
-    return {.spendDay = holdOn(worksOn), .wishes = asTheJournalAdvises, .answer = holdForBetter, .readsTheJournal = true};
+    return {
+        .spendDay = holdOn(worksOn), .wishes = asTheJournalAdvises, .answer = holdForBetter, .readsTheJournal = true};
 }
 
 // The game tells the student that a wish refused now may come later if the grades rise. For one who wishes as the
@@ -214,8 +216,7 @@ TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishInATh
                       << (restPaid ? "better" : "same") << "\n";
         }
     }
-    std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting
-              << " resting\n";
+    std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting << " resting\n";
     EXPECT_GE(working, 8);
     EXPECT_LE(working, 12);
     EXPECT_LE(resting, working / 2);

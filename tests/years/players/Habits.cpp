@@ -205,9 +205,8 @@ std::vector<Place> asAdvised(const Memory& memory) {
 std::vector<Place> asTheJournalAdvises(const Memory& memory) {
     std::vector<Place> wishes;
     for (const std::string_view advice : ADVICE) {
-        const auto line = std::ranges::find_if(memory.journal, [advice](const std::string& said) {
-            return said.starts_with(advice);
-        });
+        const auto line = std::ranges::find_if(memory.journal,
+                                               [advice](const std::string& said) { return said.starts_with(advice); });
         if (line == memory.journal.end()) throw std::runtime_error("the Journal never said " + std::string(advice));
         wishes.push_back(placeNamedBy(memory, *line));
     }

@@ -14,9 +14,9 @@ class Seat;
 
 /// What a player remembers of the year so far.
 struct Memory {
-    std::vector<Place> places;  ///< From the content tables: all that the persona may wish for.
-    Timetable timetable;        ///< From the content tables too: the activities of the year.
-    std::string messages;       ///< Every pop-up that was shown, one after the other.
+    std::vector<Place> places;         ///< From the content tables: all that the persona may wish for.
+    Timetable timetable;               ///< From the content tables too: the activities of the year.
+    std::string messages;              ///< Every pop-up that was shown, one after the other.
     std::vector<std::string> journal;  ///< The dashboard's log as last read, the newest first.
     std::vector<double> reports;
     int grade = 0;  ///< The one chosen at the start.
