@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "support/CapturedLog.h"
 #include "years/Levels.h"
@@ -146,9 +148,13 @@ constexpr std::array LATE_STARTS = {145, 160, 175, 190};
 /// before any cost of lateness, the bacs of one persona differ by up to 0.3. A hundredth more for the shown rounding.
 constexpr double SCRIPTED_NOISE = 0.3 + 0.01;
 
+std::string_view nameOf(Difficulty difficulty) {
+    constexpr std::array<std::string_view, 4> NAMES = {"", "Easy", "Medium", "Hard"};
+    return NAMES[difficulty];
+}
+
 std::string difficultyName(const testing::TestParamInfo<Difficulty>& level) {
-    constexpr std::array NAMES = {"", "Easy", "Medium", "Hard"};
-    return NAMES[level.param];
+    return std::string(nameOf(level.param));
 }
 
 /// Every persona in one test, for the mean over them.
@@ -191,7 +197,7 @@ bool aBetterRankedWishCame(const Memory& memory) {
 }
 
 /// Follows the Journal to the letter, holds its first proposal with « Oui, mais », and then works on or rests.
-Player holdingAndWorking(bool worksOn) {
+Player holdingOn(bool worksOn) {
     return {
         .spendDay = holdOn(worksOn), .wishes = asTheJournalAdvises, .answer = holdForBetter, .readsTheJournal = true};
 }
@@ -203,17 +209,21 @@ TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishInATh
     int working = 0, resting = 0;
     for (const Difficulty difficulty : {EASY, MEDIUM, HARD}) {
         for (const std::string& persona : PERSONAS) {
-            const Outcome worker = playAs(holdingAndWorking(true), persona, difficulty);
-            const Outcome rester = playAs(holdingAndWorking(false), persona, difficulty);
-            ASSERT_FALSE(worker.memory.proposedLines.empty()) << persona << " " << difficulty << ": " << worker.text;
-            ASSERT_FALSE(rester.memory.proposedLines.empty()) << persona << " " << difficulty << ": " << rester.text;
+            const std::string year = persona + " " + std::string(nameOf(difficulty));
+            const Outcome worker = playAs(holdingOn(true), persona, difficulty);
+            const Outcome rester = playAs(holdingOn(false), persona, difficulty);
+            ASSERT_FALSE(worker.memory.proposedLines.empty()) << year << ": " << worker.text;
+            ASSERT_FALSE(rester.memory.proposedLines.empty()) << year << ": " << rester.text;
+            // Up to the first proposal the two play alike.
+            EXPECT_EQ(worker.memory.wished, rester.memory.wished) << year;
+            EXPECT_EQ(worker.memory.proposedLines.front(), rester.memory.proposedLines.front()) << year;
             const bool workPaid = aBetterRankedWishCame(worker.memory);
             const bool restPaid = aBetterRankedWishCame(rester.memory);
-            EXPECT_TRUE(workPaid || !restPaid) << persona << " " << difficulty;
+            EXPECT_TRUE(workPaid || !restPaid) << year << ": resting paid and working did not";
             working += workPaid ? 1 : 0;
             resting += restPaid ? 1 : 0;
-            std::cout << persona << " " << difficulty << ": working " << (workPaid ? "better" : "same") << ", resting "
-                      << (restPaid ? "better" : "same") << "\n";
+            std::cout << year << ": first proposal on line " << worker.memory.proposedLines.front() << ", working "
+                      << (workPaid ? "better" : "same") << ", resting " << (restPaid ? "better" : "same") << "\n";
         }
     }
     std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting << " resting\n";

@@ -17,6 +17,7 @@
 #include "simulation/components/Wish.h"
 #include "simulation/script/LevelParser.h"
 #include "support/CapturedLog.h"
+#include "years/Advice.h"
 #include "years/Content.h"
 #include "years/Fit.h"
 #include "years/Levels.h"
@@ -202,18 +203,41 @@ void Script::checkTextsFit() {
     for (const std::string& name : categories) expectFits(*box, "label", name);
 }
 
-/// The form hides the required notes, so finding out has to name the places that matter.
+/// The form hides the required notes, so finding out has to name the places that matter, and the Journal has to name
+/// each as the search shows it, or a player cannot find it.
 void Script::checkAdvice() {
+    const std::vector<Place> places = content.placesOpenTo(persona());
     std::string advice;
     for (const ScriptCall& message : callsTo(GameActions::CREATE_MESSAGE)) advice += message.params[0];
     bool dream = false, solid = false, safe = false;
-    for (const Place& place : content.placesOpenTo(persona())) {
+    for (const Place& place : places) {
         if (advice.find(place.school) == std::string::npos) continue;
         dream |= place.isDream();
         solid |= place.winsHard() && place.requiredNote <= 11;
         safe |= place.domainStars >= 2 && place.requiredNote <= 4;
     }
     EXPECT_TRUE(dream && solid && safe) << "dream " << dream << ", solid " << solid << ", safe " << safe;
+
+    const struct {
+        std::string_view kind;
+        bool (*fits)(const Place&);
+    } journal[] = {
+        {ADVICE[0], [](const Place& place) { return place.isDream(); }},
+        {ADVICE[1], [](const Place& place) { return place.winsHard() && !place.isDream(); }},
+        {ADVICE[2], [](const Place& place) { return place.domainStars >= 2 && place.requiredNote <= 4; }},
+    };
+    for (const auto& [kind, fits] : journal) {
+        int lines = 0;
+        for (const ScriptCall& note : callsTo(GameActions::CREATE_BULLE)) {
+            const std::string& line = note.params[0];
+            if (note.params[2] != "IMPORTANT" || !line.starts_with(kind)) continue;
+            ++lines;
+            const std::vector<Place> named = placesNamedBy(places, line);
+            ASSERT_EQ(named.size(), 1U) << line;
+            EXPECT_TRUE(fits(named.front())) << line;
+        }
+        EXPECT_EQ(lines, 1) << kind;
+    }
 }
 
 // One test, because loading the content costs more than all the checks together.

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "years/Advice.h"
 #include "years/players/Seat.h"
 
 namespace velmora::years::habits {
@@ -24,9 +25,6 @@ constexpr std::array<std::string_view, 9> DUTIES = {
 
 /// What a student who holds a place leaves off when resting.
 const Names WORK = {"Cours", "Réviser", "Recherches"};
-
-/// How the Journal's lines of advice begin, the best-ranked first.
-constexpr std::array<std::string_view, 3> ADVICE = {"Vœu de rêve", "Vœu solide", "Vœu de sécurité"};
 
 /// A word of each task's title, and the activity that it calls for.
 constexpr std::pair<std::string_view, std::string_view> TASK_WORDS[] = {
@@ -60,25 +58,6 @@ void plan(Seat& seat, const Memory& memory, const Names& leftOut) {
     if (hud.energy < LOW_ENERGY && takeUp(seat, hud, {"Dormir"})) return;
     if (hud.mood < LOW_MOOD && takeUp(seat, hud, {"Sortir", "Sport"})) return;
     takeUp(seat, hud, dutiesLeft(memory, leftOut));
-}
-
-/// A formation type as a line of advice may name it: without what the search's menu adds in parentheses.
-std::string_view shortName(std::string_view formationType) {
-    return formationType.substr(0, formationType.find(" ("));
-}
-
-/// The one place whose school, formation type and domain the line names, as the search shows them.
-Place placeNamedBy(const Memory& memory, std::string_view line) {
-    std::vector<Place> named;
-    for (const Place& place : memory.places) {
-        if (line.find(place.school) != std::string_view::npos && line.find(place.domain) != std::string_view::npos &&
-            line.find(shortName(place.formationType)) != std::string_view::npos)
-            named.push_back(place);
-    }
-    if (named.size() != 1) {
-        throw std::runtime_error(std::to_string(named.size()) + " places answer the advice " + std::string(line));
-    }
-    return named.front();
 }
 
 /// The admission note that the reports shown so far give, before S'INFORMER is complete.
@@ -208,7 +187,9 @@ std::vector<Place> asTheJournalAdvises(const Memory& memory) {
         const auto line = std::ranges::find_if(memory.journal,
                                                [advice](const std::string& said) { return said.starts_with(advice); });
         if (line == memory.journal.end()) throw std::runtime_error("the Journal never said " + std::string(advice));
-        wishes.push_back(placeNamedBy(memory, *line));
+        const std::vector<Place> named = placesNamedBy(memory.places, *line);
+        if (named.size() != 1) throw std::runtime_error(std::to_string(named.size()) + " places answer " + *line);
+        wishes.push_back(named.front());
     }
     return wishes;
 }
