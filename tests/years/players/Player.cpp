@@ -53,9 +53,11 @@ private:
         const Hud hud = seat_.hud();
         const bool newDay = std::exchange(lastDay_, hud.day) != hud.day;
         const bool stopped = !std::exchange(lastRunning_, hud.running).empty() && hud.running.empty();
-        if (newDay && player_.readsTheJournal && !memory().wishesMade && hud.day % DAYS_BETWEEN_READS == 0)
+        // The log only grows, so a look that the dashboard did not answer keeps the last one.
+        if (newDay && player_.readsTheJournal && !memory().wishesMade && hud.day % DAYS_BETWEEN_READS == 0) {
             if (std::vector<std::string> lines = seat_.readJournal(); !lines.empty())
                 memory().journal = std::move(lines);
+        }
         if ((newDay || stopped) && player_.spendDay) player_.spendDay(seat_, memory());
         seat_.wait();
     }

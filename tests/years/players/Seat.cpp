@@ -166,7 +166,7 @@ std::vector<std::string> Seat::readJournal() {
     wait();
     if (screen() != Game::DASHBOARD) return lines;
     press("tab_log");
-    // Every row is in the panel, those scrolled out of the window too, the newest at the top.
+    // The newest row is at the top.
     std::vector<TreeObject> rows = look("/message");
     std::ranges::sort(rows, {}, [](const TreeObject& row) { return row.bounds.y; });
     for (const TreeObject& row : rows) lines.push_back(row.text->content);
