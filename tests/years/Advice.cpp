@@ -1,5 +1,7 @@
 #include "years/Advice.h"
 
+#include <array>
+
 namespace velmora::years {
 
 namespace {
@@ -9,6 +11,14 @@ std::string_view shortName(std::string_view formationType) {
 }
 
 }  // namespace
+
+bool winsAt(Difficulty difficulty, const Place& place) {
+    struct Least {
+        int domainStars, typeStars;
+    };
+    constexpr std::array<Least, 4> LEAST = {{{}, {1, 1}, {2, 1}, {3, 2}}};
+    return place.domainStars >= LEAST[difficulty].domainStars && place.typeStars >= LEAST[difficulty].typeStars;
+}
 
 std::vector<Place> placesNamedBy(const std::vector<Place>& places, std::string_view line) {
     std::vector<Place> named;

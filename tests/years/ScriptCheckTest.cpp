@@ -16,6 +16,7 @@
 #include "simulation/components/Activity.h"
 #include "simulation/components/Wish.h"
 #include "simulation/script/LevelParser.h"
+#include "simulation/systems/WishSystem.h"
 #include "support/CapturedLog.h"
 #include "years/Advice.h"
 #include "years/Content.h"
@@ -218,14 +219,21 @@ void Script::checkAdvice() {
     }
     EXPECT_TRUE(dream && solid && safe) << "dream " << dream << ", solid " << solid << ", safe " << safe;
 
+    // The rung between the solid wish and the dream is the one that a rise of the notes after the first phase can
+    // bring, so it has to win the level when it is accepted.
     const struct {
         std::string_view kind;
         bool (*fits)(const Place&);
     } journal[] = {
         {ADVICE[0], [](const Place& place) { return place.isDream(); }},
-        {ADVICE[1], [](const Place& place) { return place.winsHard() && !place.isDream(); }},
-        {ADVICE[2], [](const Place& place) { return place.domainStars >= 2 && place.requiredNote <= 4; }},
+        {ADVICE[1],
+         [](const Place& place) {
+             return winsAt(difficulty(), place) && place.requiredNote > 11 && place.requiredNote < 16;
+         }},
+        {ADVICE[2], [](const Place& place) { return place.winsHard() && !place.isDream(); }},
+        {ADVICE[3], [](const Place& place) { return place.domainStars >= 2 && place.requiredNote <= 4; }},
     };
+    std::map<std::string, int, std::less<>> wishesByDomain;
     for (const auto& [kind, fits] : journal) {
         int lines = 0;
         for (const ScriptCall& note : callsTo(GameActions::CREATE_BULLE)) {
@@ -235,9 +243,13 @@ void Script::checkAdvice() {
             const std::vector<Place> named = placesNamedBy(places, line);
             ASSERT_EQ(named.size(), 1U) << line;
             EXPECT_TRUE(fits(named.front())) << line;
+            ++wishesByDomain[named.front().domain];
         }
         EXPECT_EQ(lines, 1) << kind;
     }
+    // Or the form would refuse one of them.
+    EXPECT_LE(wishesByDomain.size(), std::size_t{WishSystem::MAX_SECTORS});
+    for (const auto& [domain, count] : wishesByDomain) EXPECT_LE(count, WishSystem::MAX_WISH_PER_SECTOR) << domain;
 }
 
 // One test, because loading the content costs more than all the checks together.

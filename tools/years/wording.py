@@ -13,6 +13,15 @@ UNBREAKABLE_SPACE = re.compile(
 )
 
 
+def lines_at(persona: Persona, difficulty: Difficulty) -> dict[str, str | list[str]]:
+    """The persona's lines at one level: a key ending in `_<level>` stands in for the key without it."""
+    own = f"_{difficulty.name.lower()}"
+    levels = tuple(f"_{name}" for name in ("easy", "medium", "hard"))
+    lines = {key: value for key, value in persona.lines.items() if not key.endswith(levels)}
+    lines.update({key.removesuffix(own): value for key, value in persona.lines.items() if key.endswith(own)})
+    return lines
+
+
 class Wording:
     """The words of one year. A placeholder that stands for several lines gives them in turn."""
 
@@ -23,7 +32,7 @@ class Wording:
             "goal": difficulty.goal,
             **{f"domain_{rank}": domain for rank, domain in enumerate(persona.domains, 1)},
             **{f"type_{rank}": phrase for rank, phrase in enumerate(persona.formation_types, 1)},
-            **persona.lines,
+            **lines_at(persona, difficulty),
             **(dates or {}),
         }
         self._persona = persona

@@ -42,8 +42,8 @@ std::vector<Place> dreamToSafe(const Memory& memory);
 std::vector<Place> justBeyondTheReports(const Memory& memory);
 /// The same, among the schools that the messages have named so far.
 std::vector<Place> asAdvised(const Memory& memory);
-/// The places that the Journal's lines of advice name, in the order that they advise: the dream, the solid wish, the
-/// safe one. Needs a player who reads the Journal.
+/// The places that the Journal's lines of advice name, in the order that they advise: the dream, the ambitious rung,
+/// the solid wish, the safe one. Needs a player who reads the Journal.
 std::vector<Place> asTheJournalAdvises(const Memory& memory);
 
 // Ways of answering a proposal.
