@@ -205,11 +205,10 @@ Player holdingOn(bool worksOn) {
 }
 
 // The game tells the student that a wish refused now may come later if the grades rise. For one who wishes as the
-// Journal advises, up a ladder of four, and holds the first proposal, that comes true on Easy when working on, and
-// never when resting; work never makes it less likely. On Medium and Hard the last report lifts a worker's note by
-// half a point at most, across no whole point in any year: the ambitious wish comes in the first phase or never.
-TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishOnEasy) {
-    int working = 0, resting = 0, onEasy = 0;
+// Journal advises, up a ladder of four, and holds the first proposal, that must come true in a third to a half of the
+// years when working on, and clearly less often when resting; work never makes it less likely.
+TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishInAThirdToAHalfOfTheYears) {
+    int working = 0, resting = 0;
     for (const Difficulty difficulty : {EASY, MEDIUM, HARD}) {
         for (const std::string& persona : PERSONAS) {
             const std::string year = persona + " " + std::string(nameOf(difficulty));
@@ -229,13 +228,12 @@ TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishOnEas
             EXPECT_TRUE(workPaid || !restPaid) << year << ": resting paid and working did not";
             working += workPaid ? 1 : 0;
             resting += restPaid ? 1 : 0;
-            onEasy += workPaid && difficulty == EASY ? 1 : 0;
             std::cout << year << ": first proposal on line " << worker.memory.proposedLines.front() << ", working "
                       << (workPaid ? "better" : "same") << ", resting " << (restPaid ? "better" : "same") << "\n";
         }
     }
     std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting << " resting\n";
-    EXPECT_GE(onEasy, 7);
+    EXPECT_GE(working, 8);
     EXPECT_LE(working, 12);
     EXPECT_LE(resting, working / 2);
 }
