@@ -1,5 +1,6 @@
 """The level scripts are up to date, and their sources keep the promises that playing them cannot show."""
 
+import dataclasses
 import itertools
 import re
 import sys
@@ -13,7 +14,7 @@ import compose_years  # noqa: E402
 from years import activities, budget, cues, days, endings, sources  # noqa: E402
 from years.days import Span, without  # noqa: E402
 from years.script import Condition  # noqa: E402
-from years.wording import Wording  # noqa: E402
+from years.wording import Wording, lines_at  # noqa: E402
 from years.year import Year  # noqa: E402
 
 PLAN = sources.read_plan(compose_years.SOURCES)
@@ -188,6 +189,14 @@ class ComposeYears(unittest.TestCase):
         said = [Wording(persona, PLAN.difficulties[0]).sentence(template) for persona in PERSONAS[:2]]
         expected = ["Telisse s’est inscrite~: «~elle y va~!~»", "Torvin s’est inscrit~: «~il y va~!~»"]
         self.assertEqual([sentence.replace("\N{NO-BREAK SPACE}", "~") for sentence in said], expected)
+
+    def test_a_line_of_a_level_stands_in_for_the_shared_one_at_that_level_only(self) -> None:
+        lines = {"aims": "partout", "aims_hard": "difficile", "aims_medium": ["moyen"], "tired": "las"}
+        persona = dataclasses.replace(PERSONAS[0], lines=lines)
+        said = {level.name: lines_at(persona, level) for level in PLAN.difficulties}
+        self.assertEqual({name: level["aims"] for name, level in said.items()},
+                         {"Easy": "partout", "Medium": ["moyen"], "Hard": "difficile"})
+        self.assertEqual([sorted(level) for level in said.values()], [["aims", "tired"]] * 3)
 
     def test_holes_split_and_trim_spans(self) -> None:
         holes = [Span(0, 2), Span(5, 5), Span(9, 21)]

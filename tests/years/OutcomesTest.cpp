@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/CapturedLog.h"
 #include "years/Levels.h"
@@ -215,9 +219,13 @@ constexpr std::array LATE_STARTS = {145, 160, 175, 190};
 /// before any cost of lateness, the bacs of one persona differ by up to 0.3. A hundredth more for the shown rounding.
 constexpr double SCRIPTED_NOISE = 0.3 + 0.01;
 
+std::string_view nameOf(Difficulty difficulty) {
+    constexpr std::array<std::string_view, 4> NAMES = {"", "Easy", "Medium", "Hard"};
+    return NAMES[difficulty];
+}
+
 std::string difficultyName(const testing::TestParamInfo<Difficulty>& level) {
-    constexpr std::array NAMES = {"", "Easy", "Medium", "Hard"};
-    return NAMES[level.param];
+    return std::string(nameOf(level.param));
 }
 
 /// Every persona in one test, for the mean over them.
@@ -251,6 +259,52 @@ TEST_P(LateRegistration, CostsInProportionAndIsNoCliff) {
     for (std::size_t later = 1; later < LATE_STARTS.size(); ++later) {
         EXPECT_LT(bacSums[later], bacSums[later - 1]) << "mean bac from day " << LATE_STARTS[later];
     }
+}
+
+/// Whether a wish ranked above the first proposal was proposed afterwards, which only a later phase can do.
+bool aBetterRankedWishCame(const Memory& memory) {
+    return std::ranges::any_of(memory.proposedLines,
+                               [&memory](int line) { return line < memory.proposedLines.front(); });
+}
+
+/// Follows the Journal to the letter, holds its first proposal with « Oui, mais », and then works on or rests.
+Player holdingOn(bool worksOn) {
+    return {
+        .spendDay = holdOn(worksOn), .wishes = asTheJournalAdvises, .answer = holdForBetter, .readsTheJournal = true};
+}
+
+// The game tells the student that a wish refused now may come later if the grades rise. For one who wishes as the
+// Journal advises, up a ladder of four, and holds the first proposal, that must come true in a third to a half of the
+// years when working on, and clearly less often when resting; work never makes it less likely.
+TEST(EveryPersonaAndLevel, HoldingAPlaceAndWorkingOnBringsABetterRankedWishInAThirdToAHalfOfTheYears) {
+    int working = 0, resting = 0;
+    for (const Difficulty difficulty : {EASY, MEDIUM, HARD}) {
+        for (const std::string& persona : PERSONAS) {
+            const std::string year = persona + " " + std::string(nameOf(difficulty));
+            const Outcome worker = playAs(holdingOn(true), persona, difficulty);
+            const Outcome rester = playAs(holdingOn(false), persona, difficulty);
+            ASSERT_FALSE(worker.memory.proposedLines.empty()) << year << ": " << worker.text;
+            ASSERT_FALSE(rester.memory.proposedLines.empty()) << year << ": " << rester.text;
+            // Up to the first proposal the two play alike, and the ladder goes down from the dream to the safe wish.
+            EXPECT_EQ(worker.memory.wished, rester.memory.wished) << year;
+            std::vector<int> ladder;
+            for (const Place& place : worker.memory.wished) ladder.push_back(place.requiredNote);
+            EXPECT_EQ(ladder.size(), 4U) << year;
+            EXPECT_TRUE(std::ranges::is_sorted(ladder, std::greater<>())) << year;
+            EXPECT_EQ(worker.memory.proposedLines.front(), rester.memory.proposedLines.front()) << year;
+            const bool workPaid = aBetterRankedWishCame(worker.memory);
+            const bool restPaid = aBetterRankedWishCame(rester.memory);
+            EXPECT_TRUE(workPaid || !restPaid) << year << ": resting paid and working did not";
+            working += workPaid ? 1 : 0;
+            resting += restPaid ? 1 : 0;
+            std::cout << year << ": first proposal on line " << worker.memory.proposedLines.front() << ", working "
+                      << (workPaid ? "better" : "same") << ", resting " << (restPaid ? "better" : "same") << "\n";
+        }
+    }
+    std::cout << "a better-ranked wish came in " << working << " of 24 years working on, " << resting << " resting\n";
+    EXPECT_GE(working, 8);
+    EXPECT_LE(working, 12);
+    EXPECT_LE(resting, working / 2);
 }
 
 class HardYear : public Year {};

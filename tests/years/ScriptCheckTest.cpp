@@ -16,7 +16,9 @@
 #include "simulation/components/Activity.h"
 #include "simulation/components/Wish.h"
 #include "simulation/script/LevelParser.h"
+#include "simulation/systems/WishSystem.h"
 #include "support/CapturedLog.h"
+#include "years/Advice.h"
 #include "years/Content.h"
 #include "years/Fit.h"
 #include "years/Levels.h"
@@ -202,18 +204,52 @@ void Script::checkTextsFit() {
     for (const std::string& name : categories) expectFits(*box, "label", name);
 }
 
-/// The form hides the required notes, so finding out has to name the places that matter.
+/// The form hides the required notes, so finding out has to name the places that matter, and the Journal has to name
+/// each as the search shows it, or a player cannot find it.
 void Script::checkAdvice() {
+    const std::vector<Place> places = content.placesOpenTo(persona());
     std::string advice;
     for (const ScriptCall& message : callsTo(GameActions::CREATE_MESSAGE)) advice += message.params[0];
     bool dream = false, solid = false, safe = false;
-    for (const Place& place : content.placesOpenTo(persona())) {
+    for (const Place& place : places) {
         if (advice.find(place.school) == std::string::npos) continue;
         dream |= place.isDream();
         solid |= place.winsHard() && place.requiredNote <= 11;
         safe |= place.domainStars >= 2 && place.requiredNote <= 4;
     }
     EXPECT_TRUE(dream && solid && safe) << "dream " << dream << ", solid " << solid << ", safe " << safe;
+
+    // The rung between the solid wish and the dream is the one that a rise of the notes after the first phase can
+    // bring, so it has to win the level when it is accepted.
+    const struct {
+        std::string_view kind;
+        bool (*fits)(const Place&);
+    } journal[] = {
+        {ADVICE[0], [](const Place& place) { return place.isDream(); }},
+        {ADVICE[1],
+         [](const Place& place) {
+             return winsAt(difficulty(), place) && place.requiredNote > 11 && place.requiredNote < 16;
+         }},
+        {ADVICE[2], [](const Place& place) { return place.winsHard() && !place.isDream(); }},
+        {ADVICE[3], [](const Place& place) { return place.domainStars >= 2 && place.requiredNote <= 4; }},
+    };
+    std::map<std::string, int, std::less<>> wishesByDomain;
+    for (const auto& [kind, fits] : journal) {
+        int lines = 0;
+        for (const ScriptCall& note : callsTo(GameActions::CREATE_BULLE)) {
+            const std::string& line = note.params[0];
+            if (note.params[2] != "IMPORTANT" || !line.starts_with(kind)) continue;
+            ++lines;
+            const std::vector<Place> named = placesNamedBy(places, line);
+            ASSERT_EQ(named.size(), 1U) << line;
+            EXPECT_TRUE(fits(named.front())) << line;
+            ++wishesByDomain[named.front().domain];
+        }
+        EXPECT_EQ(lines, 1) << kind;
+    }
+    // Or the form would refuse one of them.
+    EXPECT_LE(wishesByDomain.size(), std::size_t{WishSystem::MAX_SECTORS});
+    for (const auto& [domain, count] : wishesByDomain) EXPECT_LE(count, WishSystem::MAX_WISH_PER_SECTOR) << domain;
 }
 
 // One test, because loading the content costs more than all the checks together.

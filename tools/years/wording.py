@@ -14,6 +14,15 @@ UNBREAKABLE_SPACE = re.compile(
 )
 
 
+def lines_at(persona: Persona, difficulty: Difficulty) -> dict[str, str | list[str]]:
+    """The persona's lines at one level: a key ending in `_<level>` stands in for the key without it."""
+    own = f"_{difficulty.name.lower()}"
+    levels = tuple(f"_{name}" for name in ("easy", "medium", "hard"))
+    lines = {key: value for key, value in persona.lines.items() if not key.endswith(levels)}
+    lines.update({key.removesuffix(own): value for key, value in persona.lines.items() if key.endswith(own)})
+    return lines
+
+
 class Wording:
     """The words of one year. A placeholder that stands for several lines gives them in turn."""
 
@@ -29,7 +38,7 @@ class Wording:
                 [f"en {domain}" for domain in persona.domains], persona.domain_stars, difficulty.domain_stars
             ),
             "aimed_types": either(persona.formation_types, persona.type_stars, difficulty.type_stars),
-            **persona.lines,
+            **lines_at(persona, difficulty),
             **(dates or {}),
         }
         self._persona = persona

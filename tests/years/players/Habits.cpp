@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "years/Advice.h"
 #include "years/players/Seat.h"
 
 namespace velmora::years::habits {
@@ -21,6 +22,9 @@ constexpr int DAYS_BETWEEN_LOOKS = 4;
 /// Errands first: they have seasons, and work has not.
 constexpr std::array<std::string_view, 9> DUTIES = {
     "Inscription", "Vœux", "Conseillère", "Salon", "Portes ouvertes", "Dossier", "Recherches", "Cours", "Réviser"};
+
+/// What a student who holds a place leaves off when resting.
+const Names WORK = {"Cours", "Réviser", "Recherches"};
 
 /// A word of each task's title, and the activity that it calls for.
 constexpr std::pair<std::string_view, std::string_view> TASK_WORDS[] = {
@@ -80,8 +84,7 @@ std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed) {
         Names leftOut;
         if (memory.reports.size() < 2) leftOut.emplace_back("Vœux");
         if (memory.proposals == 0) leftOut.emplace_back("Recherches");
-        if (!worksOnceProposed && memory.proposals > 0)
-            leftOut.insert(leftOut.end(), {"Cours", "Réviser", "Recherches"});
+        if (!worksOnceProposed && memory.proposals > 0) leftOut.insert(leftOut.end(), WORK.begin(), WORK.end());
         plan(seat, memory, leftOut);
     };
 }
@@ -105,6 +108,12 @@ std::function<void(Seat&, const Memory&)> keepAt(std::string_view activity) {
 std::function<void(Seat&, const Memory&)> registerFrom(int day) {
     return [day](Seat& seat, const Memory& memory) {
         plan(seat, memory, seat.hud().day < day ? Names{"Inscription"} : Names{});
+    };
+}
+
+std::function<void(Seat&, const Memory&)> holdOn(bool keepsWorking) {
+    return [keepsWorking](Seat& seat, const Memory& memory) {
+        plan(seat, memory, keepsWorking || memory.proposals == 0 ? Names{} : WORK);
     };
 }
 
@@ -180,6 +189,26 @@ std::vector<Place> asAdvised(const Memory& memory) {
         if (std::none_of(onePerSchool.begin(), onePerSchool.end(), sameSchool)) onePerSchool.push_back(place);
     }
     return onePerSchool;
+}
+
+std::vector<Place> asTheJournalAdvises(const Memory& memory) {
+    std::vector<Place> wishes;
+    for (const std::string_view advice : ADVICE) {
+        const auto line = std::ranges::find_if(memory.journal,
+                                               [advice](const std::string& said) { return said.starts_with(advice); });
+        if (line == memory.journal.end()) throw std::runtime_error("the Journal never said " + std::string(advice));
+        const std::vector<Place> named = placesNamedBy(memory.places, *line);
+        if (named.size() != 1) throw std::runtime_error(std::to_string(named.size()) + " places answer " + *line);
+        wishes.push_back(named.front());
+    }
+    return wishes;
+}
+
+Answer holdForBetter(const Memory& memory) {
+    const int held = memory.proposedLines.front();
+    const int offered = memory.proposedLines.back();
+    if (memory.proposals == 0 || offered == held) return Answer::YES_BUT;
+    return offered < held ? Answer::YES : Answer::NO_BUT;
 }
 
 }  // namespace velmora::years::habits

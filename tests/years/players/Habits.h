@@ -26,6 +26,9 @@ std::function<void(Seat&, const Memory&)> registerFrom(int day);
 /// Recherches until the first proposal. From then on, works on and finds out, or without `worksOnceProposed` does
 /// neither.
 std::function<void(Seat&, const Memory&)> wishLate(bool worksOnceProposed);
+/// Plans well until a place is held. From then on, works on and finishes finding out, or without `keepsWorking`
+/// rests instead.
+std::function<void(Seat&, const Memory&)> holdOn(bool keepsWorking);
 /// Looks up every few days, and then does what glows or, failing that, the first task of the checklist.
 void followHints(Seat& seat, const Memory& memory);
 /// Picks any open activity every few days.
@@ -43,5 +46,14 @@ std::vector<Place> dreamToSafe(const Memory& memory);
 std::vector<Place> justBeyondTheReports(const Memory& memory);
 /// The same, among the schools that the messages have named so far.
 std::vector<Place> asAdvised(const Memory& memory);
+/// The places that the Journal's lines of advice name, in the order that they advise: the dream, the ambitious rung,
+/// the solid wish, the safe one. Needs a player who reads the Journal.
+std::vector<Place> asTheJournalAdvises(const Memory& memory);
+
+// Ways of answering a proposal.
+
+/// « Oui, mais » to the first proposal and to the held place again, « Oui » to a better-ranked one, « Non, mais » to a
+/// worse-ranked one.
+Answer holdForBetter(const Memory& memory);
 
 }  // namespace velmora::years::habits

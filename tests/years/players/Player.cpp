@@ -15,6 +15,7 @@ namespace {
 constexpr int LAST_DAY = 317;
 /// Several times what the slowest year takes.
 constexpr int MAX_TURNS = 10'000;
+constexpr int DAYS_BETWEEN_READS = 4;
 
 /// One year in progress: it reacts to whichever screen is up.
 class Playthrough {
@@ -51,6 +52,11 @@ private:
         listen(hud.day);
         const bool newDay = std::exchange(lastDay_, hud.day) != hud.day;
         const bool stopped = !std::exchange(lastRunning_, hud.running).empty() && hud.running.empty();
+        // The log only grows, so a look that the dashboard did not answer keeps the last one.
+        if (newDay && player_.readsTheJournal && !memory().wishesMade && hud.day % DAYS_BETWEEN_READS == 0) {
+            if (std::vector<std::string> lines = seat_.readJournal(); !lines.empty())
+                memory().journal = std::move(lines);
+        }
         if ((newDay || stopped) && player_.spendDay) player_.spendDay(seat_, memory());
         seat_.wait();
     }

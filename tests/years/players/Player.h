@@ -20,10 +20,11 @@ struct Said {
 
 /// What a player remembers of the year so far.
 struct Memory {
-    std::vector<Place> places;  ///< From the content tables: all that the persona may wish for.
-    Timetable timetable;        ///< From the content tables too: the activities of the year.
-    std::string messages;       ///< Every pop-up that was shown, one after the other.
-    std::vector<Said> said;     ///< Every bubble that the student said, in turn.
+    std::vector<Place> places;         ///< From the content tables: all that the persona may wish for.
+    Timetable timetable;               ///< From the content tables too: the activities of the year.
+    std::string messages;              ///< Every pop-up that was shown, one after the other.
+    std::vector<Said> said;            ///< Every bubble that the student said, in turn.
+    std::vector<std::string> journal;  ///< The dashboard's log as last read, the newest first.
     std::vector<double> reports;
     int grade = 0;  ///< The one chosen at the start.
     bool wishesMade = false;
@@ -42,6 +43,8 @@ struct Player {
     std::function<Answer(const Memory&)> answer = [](const Memory&) { return Answer::YES; };
     int grade = 12;
     bool takesTutorial = true;
+    /// Looks into the dashboard's log every few days until the wishes are made.
+    bool readsTheJournal = false;
 };
 
 /// What the end screen and the reports before it showed.

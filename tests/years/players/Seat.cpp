@@ -169,6 +169,20 @@ std::vector<std::string> Seat::readChecklist() {
     return titles;
 }
 
+std::vector<std::string> Seat::readJournal() {
+    std::vector<std::string> lines;
+    if (!driver_.press("dashboard_button")) return lines;
+    wait();
+    if (screen() != Game::DASHBOARD) return lines;
+    press("tab_log");
+    // The newest row is at the top.
+    std::vector<TreeObject> rows = look("/message");
+    std::ranges::sort(rows, {}, [](const TreeObject& row) { return row.bounds.y; });
+    for (const TreeObject& row : rows) lines.push_back(row.text->content);
+    press("closeButton");
+    return lines;
+}
+
 std::vector<Box> Seat::boxesShown() {
     return boxesIn(Look(driver_.tree()));
 }

@@ -53,6 +53,8 @@ public:
     bool glows(std::string_view activity);
     /// Opens the dashboard, and answers the titles of the tasks still to do, from the top.
     std::vector<std::string> readChecklist();
+    /// Opens the dashboard's log, and answers its lines, the newest first.
+    std::vector<std::string> readJournal();
 
 private:
     bool takesPresses();
