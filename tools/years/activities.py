@@ -100,8 +100,8 @@ def period_length_events(year: Year) -> Iterator[Event]:
         resets = year.resets(activity)
         if len(resets) != len(activity.later_lengths):
             raise ValueError(f"{activity.name} has {len(activity.later_lengths)} later lengths, {len(resets)} resets")
-        for day, length in zip(resets, activity.later_lengths):
-            days = year.required_days(activity, length)
+        for period, (day, length) in enumerate(zip(resets, activity.later_lengths), 1):
+            days = year.required_days(activity, length, last_term=period == len(resets))
             yield change(day, year.wording.name(activity.name), "Completion", "requiredNbDays", days)
 
 

@@ -8,7 +8,7 @@ holidays and the full gauges of the first day give for nothing.
 from dataclasses import dataclass
 
 from .days import Span, without
-from .sources import YEAR_DAYS
+from .sources import YEAR_DAYS, Activity
 from .year import Year
 
 LEAST_RATIO = 1.2
@@ -29,12 +29,19 @@ class Budget:
         return self.needed / self.free_days
 
 
+def graded_days(year: Year, activity: Activity) -> float:
+    """The days that a graded activity takes over the year, its last term at that term's workload."""
+    *earlier, last = activity.lengths
+    last_workload = year.difficulty.last_workload or year.difficulty.workload
+    return sum(earlier) * year.difficulty.workload + last * last_workload
+
+
 def budget(year: Year) -> Budget:
     work, energy, mood = 0.0, 0.0, 0.0
     for activity in year.activities:
         if activity.type != "NORMAL":
             continue
-        days = sum(activity.lengths) * year.difficulty.workload if activity.graded else activity.length
+        days = graded_days(year, activity) if activity.graded else activity.length
         work += days
         energy += days * year.calendar_rate(activity, activity.energy, "energy")
         mood += days * year.calendar_rate(activity, activity.mood, "mood")

@@ -25,6 +25,7 @@ class Difficulty:
     goal: str
     surprise: Sequence["Surprise"] = ()
     closes: dict[str, int] = field(default_factory=dict)
+    last_workload: float | None = None
 
 
 @dataclass(frozen=True)

@@ -49,8 +49,11 @@ class Year:
     def conditions(self, texts: Iterable[str]) -> list[Condition]:
         return [Condition.parse(self.wording.name(text)) for text in texts]
 
-    def required_days(self, activity: Activity, length: float | None = None) -> int:
-        length = (activity.length if length is None else length) * (self.difficulty.workload if activity.graded else 1)
+    def required_days(self, activity: Activity, length: float | None = None, last_term: bool = False) -> int:
+        workload = self.difficulty.workload
+        if last_term and self.difficulty.last_workload is not None:
+            workload = self.difficulty.last_workload
+        length = (activity.length if length is None else length) * (workload if activity.graded else 1)
         return max(1, round(length * self.difficulty.day_ms / ENGINE_DAY_MS))
 
     def resets(self, activity: Activity) -> list[int]:
