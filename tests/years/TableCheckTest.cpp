@@ -283,8 +283,12 @@ std::vector<std::string> drawnTexts(const std::filesystem::path& library) {
 TEST(Tables, TextsKeepANoBreakSpaceAtFrenchPunctuation) {
     const Content content;
     std::vector<std::string> texts;
-    for (const auto* item : content.assets().requireXml("texts").child("locale")->childrenNamed("item"))
-        texts.push_back(item->text);
+    // These are given word for word, plain spaces included, and stay so.
+    const std::set<std::string_view> verbatim = {Texts::COMMENT_DOWN, Texts::WISH_ATTENTION, Texts::FACEBOOK_WARNING,
+                                                 Texts::FACEBOOK_POSTED};
+    for (const auto* item : content.assets().requireXml("texts").child("locale")->childrenNamed("item")) {
+        if (!verbatim.contains(item->attribute("id"))) texts.push_back(item->text);
+    }
     for (const auto* type : content.assets().requireXml("formationTypes").childrenNamed("type")) {
         for (const char* field : {"selection", "description"}) texts.emplace_back(type->childText(field));
     }
